@@ -1,0 +1,160 @@
+#pragma once
+
+#include "platform/ColorTransform.h"
+#include "platform/EventDispatcher.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <memory>
+#include <vector>
+
+class Filter;
+class QPainter;
+class Stage;
+
+enum class BlendMode { Normal, Screen };
+
+// A node of the display tree. A parent owns its children; index order is stacking order,
+// the last child drawn on top. Width()/Height() are the bounds in the parent's space, and
+// their setters change the scale to reach them.
+class DisplayObject : public EventDispatcher {
+public:
+    static constexpr const char* ADDED_TO_STAGE = "addedToStage";
+    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const QString& Name() const { return name; }
+    void SetName(const QString& value) { name = value; }
+
+    DisplayObject* Parent() const { return parent; }
+    Stage* GetStage() const;
+    // The topmost ancestor below the stage (the object itself when it has no parent).
+    DisplayObject* Root() const;
+
+    // Children.
+    template <class T>
+    T* AddChild(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        InsertChild(std::move(child), static_cast<int>(children.size()));
+        return raw;
+    }
+    template <class T>
+    T* AddChildAt(std::unique_ptr<T> child, int index) {
+        T* raw = child.get();
+        InsertChild(std::move(child), index);
+        return raw;
+    }
+    // Moves an object from wherever it stands in the tree to this one, keeping it alive.
+    void Reparent(DisplayObject* child, int index = -1);
+    std::unique_ptr<DisplayObject> RemoveChild(DisplayObject* child);
+    int NumChildren() const { return static_cast<int>(children.size()); }
+    DisplayObject* GetChildAt(int index) const;
+    int GetChildIndex(const DisplayObject* child) const;
+    void SetChildIndex(DisplayObject* child, int index);
+    bool Contains(const DisplayObject* other) const;  // itself or a descendant
+    DisplayObject* GetChildByName(const QString& childName) const;
+    template <class T = DisplayObject>
+    T* Child(const QString& childName) const { return dynamic_cast<T*>(GetChildByName(childName)); }
+    // Depth-first search below this object.
+    DisplayObject* FindByName(const QString& childName) const;
+    template <class T = DisplayObject>
+    T* Find(const QString& childName) const { return dynamic_cast<T*>(FindByName(childName)); }
+
+    // Placement.
+    double X() const { return x; }
+    double Y() const { return y; }
+    double ScaleX() const { return scaleX; }
+    double ScaleY() const { return scaleY; }
+    double Rotation() const { return rotation; }  // degrees, clockwise
+    double Alpha() const { return alpha; }
+    bool Visible() const { return visible; }
+    void SetX(double value);
+    void SetY(double value);
+    void SetPosition(double px, double py);
+    void SetScaleX(double value);
+    void SetScaleY(double value);
+    void SetScale(double value);
+    void SetRotation(double degrees);
+    void SetAlpha(double value);
+    void SetVisible(bool value);
+
+    double Width() const;
+    double Height() const;
+    void SetWidth(double value);
+    void SetHeight(double value);
+
+    BlendMode Blend() const { return blendMode; }
+    void SetBlend(BlendMode mode);
+    const ColorTransform& GetColorTransform() const { return colorTransform; }
+    void SetColorTransform(const ColorTransform& transform);
+    const std::vector<std::shared_ptr<Filter>>& Filters() const { return filters; }
+    void SetFilters(std::vector<std::shared_ptr<Filter>> value);
+
+    // Geometry.
+    QTransform Matrix() const;            // local to parent
+    QTransform ConcatenatedMatrix() const;  // local to stage (or to the topmost ancestor)
+    QPointF LocalToGlobal(QPointF point) const;
+    QPointF GlobalToLocal(QPointF point) const;
+    // Bounds of this object and its visible descendants in the space of `space` (nullptr: parent).
+    QRectF GetBounds(const DisplayObject* space = nullptr) const;
+    // Bounds of the object's own content, without children, in local space.
+    virtual QRectF ContentBounds() const { return {}; }
+
+    // Input.
+    bool MouseEnabled() const { return mouseEnabled; }
+    void SetMouseEnabled(bool value) { mouseEnabled = value; }
+    bool MouseChildren() const { return mouseChildren; }
+    void SetMouseChildren(bool value) { mouseChildren = value; }
+    // The topmost visible, mouse-enabled object under a stage point, or nullptr.
+    DisplayObject* HitTestStagePoint(QPointF stagePoint);
+
+    // Drawing: the painter carries the device transform and the accumulated opacity.
+    void Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const;
+
+    // Asks the stage for a redraw.
+    void Invalidate() const;
+
+protected:
+    // Own content, drawn before the children, in local coordinates.
+    virtual void DrawContent(QPainter&) const {}
+    // Whether a local point falls on the object's own content.
+    virtual bool HitContent(QPointF local) const { return ContentBounds().contains(local); }
+    EventDispatcher* BubbleParent() const override;
+    virtual void SetStage(Stage* value);
+
+private:
+    friend class Stage;
+    void InsertChild(std::unique_ptr<DisplayObject> child, int index);
+    void DetachFromStage();
+    void AttachToStage(Stage* value);
+    void RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
+    DisplayObject* HitTestLocal(QPointF parentPoint);
+
+    QString name;
+    DisplayObject* parent = nullptr;
+    Stage* stage = nullptr;
+    std::vector<std::unique_ptr<DisplayObject>> children;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;
+    bool mouseChildren = true;
+    BlendMode blendMode = BlendMode::Normal;
+    ColorTransform colorTransform;
+    std::vector<std::shared_ptr<Filter>> filters;
+};
+
+// An invisible shape that takes input: the `_btn` of the art. Hiding it makes it unpressable.
+class HitArea : public DisplayObject {
+public:
+    explicit HitArea(QRectF area = {}) : area(area) {}
+    void SetArea(QRectF value) { area = value; }
+    QRectF ContentBounds() const override { return area; }
+
+private:
+    QRectF area;
+};
