@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QColor>
+class QImage;
 
 // Per-channel multipliers and offsets (offsets in 0…255), clamped to 0…255 when applied.
 struct ColorTransform {
@@ -21,5 +21,7 @@ struct ColorTransform {
         t.blueOffset = (rgb & 0xFF) * amount;
         return t;
     }
+    // Applies the transform to every pixel of a premultiplied ARGB image, on unpremultiplied values.
+    void ApplyTo(QImage& image) const;
     bool operator==(const ColorTransform&) const = default;
 };

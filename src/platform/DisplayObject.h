@@ -126,6 +126,8 @@ protected:
     virtual bool HitContent(QPointF local) const { return ContentBounds().contains(local); }
     EventDispatcher* BubbleParent() const override;
     virtual void SetStage(Stage* value);
+    // Destroys the children without any announcement.
+    void DisposeChildren();
 
 private:
     friend class Stage;

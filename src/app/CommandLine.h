@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for. Parse never exits: a bad option or value comes back as a
+// one-line error that names the valid values.
+struct CommandLine {
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 800;
+    static constexpr int MIN_SIDE = 100;
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr double MIN_DPI = 50;
+    static constexpr double MAX_DPI = 1000;
+
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    bool fullscreen = false;
+    std::optional<double> dpi;
+    bool help = false;
+    QString error;
+
+    static CommandLine Parse(const QStringList& arguments);
+    static QString Usage();
+};

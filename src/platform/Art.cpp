@@ -1,0 +1,84 @@
+#include "platform/Art.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace {
+std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    return renderers;
+}
+
+// Cached images larger than this are drawn straight from the vectors instead.
+constexpr double MAX_CACHE_PIXELS = 4096.0 * 4096.0;
+}  // namespace
+
+QSvgRenderer* Art::Renderer(const QString& file) {
+    auto& renderers = Renderers();
+    auto it = renderers.find(file);
+    if (it != renderers.end()) return it->second.get();
+    auto renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(file));
+    if (!renderer->isValid()) {
+        std::fprintf(stderr, "lumavo: art file %s.svg is missing or invalid\n", qPrintable(file));
+        renderer.reset();
+    }
+    return renderers.emplace(file, std::move(renderer)).first->second.get();
+}
+
+QRectF Art::ElementBounds(const QString& file, const QString& elementId) {
+    QSvgRenderer* renderer = Renderer(file);
+    if (!renderer) return {};
+    if (elementId.isEmpty()) return renderer->viewBoxF();
+    if (!renderer->elementExists(elementId)) return {};
+    return renderer->transformForElement(elementId).mapRect(renderer->boundsOnElement(elementId));
+}
+
+bool Art::HasElement(const QString& file, const QString& elementId) {
+    QSvgRenderer* renderer = Renderer(file);
+    return renderer && renderer->elementExists(elementId);
+}
+
+ArtShape::ArtShape(QString file, QString elementId)
+    : file(std::move(file)), elementId(std::move(elementId)), bounds(Art::ElementBounds(this->file, this->elementId)) {
+    if (bounds.isNull() && !this->elementId.isEmpty())
+        std::fprintf(stderr, "lumavo: art element %s not found in %s.svg\n", qPrintable(this->elementId),
+                     qPrintable(this->file));
+}
+
+void ArtShape::DrawContent(QPainter& painter) const {
+    QSvgRenderer* renderer = Art::Renderer(file);
+    if (!renderer || bounds.isEmpty()) return;
+    const QTransform& m = painter.worldTransform();
+    const double sx = std::hypot(m.m11(), m.m12());
+    const double sy = std::hypot(m.m21(), m.m22());
+    if (sx <= 0 || sy <= 0) return;
+    const double pixels = bounds.width() * sx * bounds.height() * sy;
+    if (pixels > MAX_CACHE_PIXELS) {
+        if (elementId.isEmpty()) renderer->render(&painter, bounds);
+        else renderer->render(&painter, elementId, bounds);
+        return;
+    }
+    if (cache.isNull() || std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy) {
+        const int w = std::max(1, int(std::ceil(bounds.width() * sx)));
+        const int h = std::max(1, int(std::ceil(bounds.height() * sy)));
+        cache = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        cache.fill(Qt::transparent);
+        QPainter p(&cache);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
+        if (elementId.isEmpty()) renderer->render(&p, target);
+        else renderer->render(&p, elementId, target);
+        cachedScaleX = sx;
+        cachedScaleY = sy;
+    }
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.scale(1.0 / sx, 1.0 / sy);
+    painter.drawImage(QPointF(0, 0), cache);
+    painter.restore();
+}

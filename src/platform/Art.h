@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// Vector art from the SVG files compiled into the resource (":/art/<file>.svg").
+namespace Art {
+// The renderer of a file, loaded once; nullptr (with one message on stderr) when it fails.
+QSvgRenderer* Renderer(const QString& file);
+// The bounds of an element in document units, its parents' transforms included.
+QRectF ElementBounds(const QString& file, const QString& elementId);
+bool HasElement(const QString& file, const QString& elementId);
+}  // namespace Art
+
+// One SVG element (or a whole file) drawn in document units: local (0,0) is the document's
+// origin, so elements keep the places they have in the file. The element is rasterised once
+// per displayed scale and composited as a bitmap.
+class ArtShape : public DisplayObject {
+public:
+    explicit ArtShape(QString file, QString elementId = {});
+    QRectF ContentBounds() const override { return bounds; }
+    const QString& ElementId() const { return elementId; }
+
+protected:
+    void DrawContent(QPainter& painter) const override;
+
+private:
+    QString file;
+    QString elementId;
+    QRectF bounds;
+    mutable QImage cache;
+    mutable double cachedScaleX = 0, cachedScaleY = 0;
+};

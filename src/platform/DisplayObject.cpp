@@ -1,0 +1,289 @@
+#include "platform/DisplayObject.h"
+
+#include "platform/Filter.h"
+#include "platform/Clock.h"
+#include "platform/Stage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    DisposeChildren();
+    if (stage && static_cast<DisplayObject*>(stage) != this) stage->ForgetObject(this);
+    Clock::Current().ForgetOwner(this);
+}
+
+void DisplayObject::DisposeChildren() {
+    // Children go first and quietly: a dying tree announces nothing.
+    for (auto& child : children) child->parent = nullptr;
+    children.clear();
+}
+
+Stage* DisplayObject::GetStage() const { return stage; }
+
+DisplayObject* DisplayObject::Root() const {
+    const DisplayObject* node = this;
+    while (node->parent && !dynamic_cast<const Stage*>(node->parent)) node = node->parent;
+    return const_cast<DisplayObject*>(node);
+}
+
+void DisplayObject::InsertChild(std::unique_ptr<DisplayObject> child, int index) {
+    if (!child) return;
+    index = std::clamp(index, 0, NumChildren());
+    DisplayObject* raw = child.get();
+    raw->parent = this;
+    children.insert(children.begin() + index, std::move(child));
+    Invalidate();
+    if (stage) raw->AttachToStage(stage);
+}
+
+void DisplayObject::Reparent(DisplayObject* child, int index) {
+    if (!child || child == this || child->Contains(this)) return;
+    DisplayObject* oldParent = child->parent;
+    if (!oldParent) return;
+    if (oldParent == this) {
+        SetChildIndex(child, index < 0 ? NumChildren() - 1 : index);
+        return;
+    }
+    std::unique_ptr<DisplayObject> owned = oldParent->RemoveChild(child);
+    InsertChild(std::move(owned), index < 0 ? NumChildren() : index);
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::RemoveChild(DisplayObject* child) {
+    auto it = std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children.end()) return nullptr;
+    std::unique_ptr<DisplayObject> owned = std::move(*it);
+    children.erase(it);
+    Invalidate();
+    owned->parent = nullptr;
+    if (owned->stage) owned->DetachFromStage();
+    return owned;
+}
+
+DisplayObject* DisplayObject::GetChildAt(int index) const {
+    if (index < 0 || index >= NumChildren()) return nullptr;
+    return children[static_cast<size_t>(index)].get();
+}
+
+int DisplayObject::GetChildIndex(const DisplayObject* child) const {
+    for (int i = 0; i < NumChildren(); ++i)
+        if (children[static_cast<size_t>(i)].get() == child) return i;
+    return -1;
+}
+
+void DisplayObject::SetChildIndex(DisplayObject* child, int index) {
+    const int from = GetChildIndex(child);
+    if (from < 0) return;
+    index = std::clamp(index, 0, NumChildren() - 1);
+    if (from == index) return;
+    std::unique_ptr<DisplayObject> owned = std::move(children[static_cast<size_t>(from)]);
+    children.erase(children.begin() + from);
+    children.insert(children.begin() + index, std::move(owned));
+    Invalidate();
+}
+
+bool DisplayObject::Contains(const DisplayObject* other) const {
+    for (const DisplayObject* node = other; node; node = node->parent)
+        if (node == this) return true;
+    return false;
+}
+
+DisplayObject* DisplayObject::GetChildByName(const QString& childName) const {
+    for (const auto& c : children)
+        if (c->name == childName) return c.get();
+    return nullptr;
+}
+
+DisplayObject* DisplayObject::FindByName(const QString& childName) const {
+    for (const auto& c : children)
+        if (c->name == childName) return c.get();
+    for (const auto& c : children)
+        if (DisplayObject* found = c->FindByName(childName)) return found;
+    return nullptr;
+}
+
+void DisplayObject::SetX(double value) { x = value; Invalidate(); }
+void DisplayObject::SetY(double value) { y = value; Invalidate(); }
+void DisplayObject::SetPosition(double px, double py) { x = px; y = py; Invalidate(); }
+void DisplayObject::SetScaleX(double value) { scaleX = value; Invalidate(); }
+void DisplayObject::SetScaleY(double value) { scaleY = value; Invalidate(); }
+void DisplayObject::SetScale(double value) { scaleX = scaleY = value; Invalidate(); }
+void DisplayObject::SetRotation(double degrees) { rotation = degrees; Invalidate(); }
+void DisplayObject::SetAlpha(double value) { alpha = value; Invalidate(); }
+void DisplayObject::SetVisible(bool value) {
+    if (visible == value) return;
+    visible = value;
+    Invalidate();
+}
+void DisplayObject::SetBlend(BlendMode mode) { blendMode = mode; Invalidate(); }
+void DisplayObject::SetColorTransform(const ColorTransform& transform) { colorTransform = transform; Invalidate(); }
+void DisplayObject::SetFilters(std::vector<std::shared_ptr<Filter>> value) { filters = std::move(value); Invalidate(); }
+
+QTransform DisplayObject::Matrix() const {
+    QTransform m;
+    m.translate(x, y);
+    m.rotate(rotation);
+    m.scale(scaleX, scaleY);
+    return m;
+}
+
+QTransform DisplayObject::ConcatenatedMatrix() const {
+    QTransform m = Matrix();
+    for (const DisplayObject* p = parent; p; p = p->parent) m = m * p->Matrix();
+    return m;
+}
+
+QPointF DisplayObject::LocalToGlobal(QPointF point) const { return ConcatenatedMatrix().map(point); }
+QPointF DisplayObject::GlobalToLocal(QPointF point) const { return ConcatenatedMatrix().inverted().map(point); }
+
+namespace {
+QRectF Unite(const QRectF& a, const QRectF& b) {
+    if (a.isNull()) return b;
+    if (b.isNull()) return a;
+    return a.united(b);
+}
+
+// Bounds in the object's own space: content plus visible children.
+QRectF LocalBounds(const DisplayObject& object) {
+    QRectF bounds = object.ContentBounds();
+    for (int i = 0; i < object.NumChildren(); ++i) {
+        const DisplayObject* c = object.GetChildAt(i);
+        if (!c->Visible()) continue;
+        const QRectF childBounds = LocalBounds(*c);
+        if (!childBounds.isNull()) bounds = Unite(bounds, c->Matrix().mapRect(childBounds));
+    }
+    return bounds;
+}
+}  // namespace
+
+QRectF DisplayObject::GetBounds(const DisplayObject* space) const {
+    const QRectF local = LocalBounds(*this);
+    if (local.isNull()) return {};
+    if (!space) return Matrix().mapRect(local);
+    if (space == this) return local;
+    const QTransform toSpace = ConcatenatedMatrix() * space->ConcatenatedMatrix().inverted();
+    return toSpace.mapRect(local);
+}
+
+double DisplayObject::Width() const { return GetBounds().width(); }
+double DisplayObject::Height() const { return GetBounds().height(); }
+
+// Without rotation the scale is set from the unscaled bounds, so it is exact whatever the
+// scale was; with rotation the transformed bounds are scaled proportionally.
+void DisplayObject::SetWidth(double value) {
+    if (rotation == 0) {
+        const double natural = LocalBounds(*this).width();
+        if (natural > 0) SetScaleX(value / natural);
+        return;
+    }
+    const double current = Width();
+    if (current > 0) SetScaleX(scaleX * value / current);
+}
+
+void DisplayObject::SetHeight(double value) {
+    if (rotation == 0) {
+        const double natural = LocalBounds(*this).height();
+        if (natural > 0) SetScaleY(value / natural);
+        return;
+    }
+    const double current = Height();
+    if (current > 0) SetScaleY(scaleY * value / current);
+}
+
+DisplayObject* DisplayObject::HitTestStagePoint(QPointF stagePoint) {
+    const QPointF parentPoint = parent ? parent->GlobalToLocal(stagePoint) : stagePoint;
+    return HitTestLocal(parentPoint);
+}
+
+DisplayObject* DisplayObject::HitTestLocal(QPointF parentPoint) {
+    if (!visible) return nullptr;
+    bool invertible = false;
+    const QTransform inverse = Matrix().inverted(&invertible);
+    if (!invertible) return nullptr;
+    const QPointF local = inverse.map(parentPoint);
+    for (int i = NumChildren() - 1; i >= 0; --i) {
+        DisplayObject* hit = children[static_cast<size_t>(i)]->HitTestLocal(local);
+        if (!hit) continue;
+        // A container that keeps its children from the mouse takes their hits itself.
+        if (!mouseChildren) return mouseEnabled ? this : nullptr;
+        return hit;
+    }
+    if (mouseEnabled && HitContent(local)) return this;
+    return nullptr;
+}
+
+void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const {
+    if (!visible) return;
+    const double accumulated = parentAlpha * alpha;
+    if (accumulated <= 0) return;
+    const QTransform toDevice = Matrix() * parentToDevice;
+    if (!toDevice.isInvertible()) return;
+    if (!filters.empty() || !colorTransform.IsIdentity() || blendMode != BlendMode::Normal) {
+        RenderLayer(painter, toDevice, accumulated);
+        return;
+    }
+    painter.setTransform(toDevice);
+    painter.setOpacity(accumulated);
+    DrawContent(painter);
+    for (const auto& c : children) c->Render(painter, toDevice, accumulated);
+}
+
+void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulated) const {
+    // Filters, colour transforms and blend modes act on the flattened object, so draw it apart.
+    QRectF deviceBounds = toDevice.mapRect(LocalBounds(*this));
+    for (const auto& f : filters) deviceBounds = deviceBounds.marginsAdded(f->Spread());
+    const QRect deviceRect = painter.device()
+        ? deviceBounds.toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height())
+                                                      .adjusted(-512, -512, 512, 512))
+        : deviceBounds.toAlignedRect();
+    if (deviceRect.isEmpty()) return;
+    QImage layer(deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(painter.renderHints());
+        const QTransform shifted = toDevice * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+        lp.setTransform(shifted);
+        DrawContent(lp);
+        for (const auto& c : children) c->Render(lp, shifted, 1.0);
+    }
+    for (const auto& f : filters) f->Apply(layer);
+    if (!colorTransform.IsIdentity()) colorTransform.ApplyTo(layer);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(accumulated);
+    if (blendMode == BlendMode::Screen) painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.drawImage(deviceRect.topLeft(), layer);
+    painter.restore();
+}
+
+void DisplayObject::Invalidate() const {
+    if (stage) stage->MarkDirty();
+}
+
+EventDispatcher* DisplayObject::BubbleParent() const { return parent; }
+
+void DisplayObject::SetStage(Stage* value) { stage = value; }
+
+void DisplayObject::AttachToStage(Stage* value) {
+    SetStage(value);
+    Event added(ADDED_TO_STAGE);
+    DispatchEvent(added);
+    // A listener may have removed the object again.
+    if (stage != value) return;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->stage != value) children[i]->AttachToStage(value);
+}
+
+void DisplayObject::DetachFromStage() {
+    Event removed(REMOVED_FROM_STAGE);
+    DispatchEvent(removed);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->stage) children[i]->DetachFromStage();
+    if (stage) stage->ForgetObject(this);
+    SetStage(nullptr);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Event.h"
+
+#include <QPointF>
+
+// Mouse-style events bubble from the topmost object under the point up to the stage.
+class MouseEvent : public Event {
+public:
+    static constexpr const char* MOUSE_DOWN = "mouseDown";
+    static constexpr const char* MOUSE_UP = "mouseUp";
+    static constexpr const char* MOUSE_MOVE = "mouseMove";
+    static constexpr const char* CLICK = "click";
+    static constexpr const char* RELEASE_OUTSIDE = "releaseOutside";
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
+
+    MouseEvent(const QString& type, QPointF stagePoint, double wheelDelta = 0)
+        : Event(type, true), stagePoint(stagePoint), wheelDelta(wheelDelta) {}
+    double StageX() const { return stagePoint.x(); }
+    double StageY() const { return stagePoint.y(); }
+    QPointF StagePoint() const { return stagePoint; }
+    // Wheel steps: +1 per notch away from the user.
+    double WheelDelta() const { return wheelDelta; }
+
+private:
+    QPointF stagePoint;
+    double wheelDelta;
+};
+
+// Raw touch points, sent to the object under the point and bubbling. A touch that moves off
+// the object it was over sends "touchOut" to that object.
+class TouchEvent : public Event {
+public:
+    static constexpr const char* TOUCH_BEGIN = "touchBegin";
+    static constexpr const char* TOUCH_MOVE = "touchMove";
+    static constexpr const char* TOUCH_END = "touchEnd";
+    static constexpr const char* TOUCH_OUT = "touchOut";
+
+    TouchEvent(const QString& type, int touchPointID, QPointF stagePoint, bool primary)
+        : Event(type, true), touchPointID(touchPointID), stagePoint(stagePoint), primary(primary) {}
+    int TouchPointID() const { return touchPointID; }
+    double StageX() const { return stagePoint.x(); }
+    double StageY() const { return stagePoint.y(); }
+    QPointF StagePoint() const { return stagePoint; }
+    bool IsPrimaryTouchPoint() const { return primary; }
+
+private:
+    int touchPointID;
+    QPointF stagePoint;
+    bool primary;
+};
+
+// Key presses are announced on the stage; a listener cancels the key's default action
+// (for the Back key: leaving the application) with PreventDefault().
+class KeyboardEvent : public Event {
+public:
+    static constexpr const char* KEY_DOWN = "keyDown";
+    // The device's Back key (Escape on a desktop).
+    static constexpr int BACK = 0x01000061;  // Qt::Key_Back
+
+    KeyboardEvent(const QString& type, int keyCode) : Event(type, false), keyCode(keyCode) {}
+    int KeyCode() const { return keyCode; }
+
+private:
+    int keyCode;
+};

@@ -1,0 +1,152 @@
+#include "platform/Stage.h"
+
+#include "platform/InputEvents.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int SaneSide(int side) { return std::clamp(side, 0, Stage::MAX_SIDE); }
+}  // namespace
+
+Stage::Stage(int width, int height) : width(SaneSide(width)), height(SaneSide(height)) {
+    DisplayObject::SetStage(this);
+}
+
+Stage::~Stage() {
+    // While the stage is still whole: dying children report to it.
+    DisposeChildren();
+}
+
+void Stage::Resize(int newWidth, int newHeight) {
+    newWidth = SaneSide(newWidth);
+    newHeight = SaneSide(newHeight);
+    const bool wasPortrait = IsPortrait();
+    width = newWidth;
+    height = newHeight;
+    MarkDirty();
+    if (wasPortrait != IsPortrait()) DispatchEvent(ORIENTATION_CHANGE);
+    DispatchEvent(RESIZE);
+}
+
+void Stage::SetActive(bool active) { DispatchEvent(active ? ACTIVATE : DEACTIVATE); }
+
+QPointF Stage::Clamp(QPointF point) const {
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y())) return {};
+    return {std::clamp(point.x(), 0.0, double(width)), std::clamp(point.y(), 0.0, double(height))};
+}
+
+DisplayObject* Stage::HitTest(QPointF point) {
+    for (int i = NumChildren() - 1; i >= 0; --i)
+        if (DisplayObject* hit = GetChildAt(i)->HitTestStagePoint(point)) return hit;
+    return nullptr;
+}
+
+void Stage::DeliverMouse(const QString& type, QPointF point, DisplayObject* target, double wheel) {
+    MouseEvent event(type, point, wheel);
+    (target ? static_cast<EventDispatcher*>(target) : this)->DispatchEvent(event);
+}
+
+void Stage::MouseDown(QPointF point) {
+    point = Clamp(point);
+    pressed = HitTest(point);
+    DeliverMouse(MouseEvent::MOUSE_DOWN, point, pressed);
+}
+
+void Stage::MouseMove(QPointF point) {
+    point = Clamp(point);
+    DeliverMouse(MouseEvent::MOUSE_MOVE, point, HitTest(point));
+}
+
+void Stage::MouseUp(QPointF point) {
+    point = Clamp(point);
+    DisplayObject* target = HitTest(point);
+    DisplayObject* down = pressed;
+    pressed = nullptr;
+    DeliverMouse(MouseEvent::MOUSE_UP, point, target);
+    if (!down) return;
+    // The down target may have died in a mouse-up listener; ForgetObject cleared it then.
+    if (target && down->Contains(target))
+        DeliverMouse(MouseEvent::CLICK, point, down);
+    else
+        DeliverMouse(MouseEvent::RELEASE_OUTSIDE, point, down);
+}
+
+void Stage::MouseWheel(QPointF point, double steps) {
+    point = Clamp(point);
+    DeliverMouse(MouseEvent::MOUSE_WHEEL, point, HitTest(point), steps);
+}
+
+void Stage::TouchBegin(int id, QPointF point) {
+    point = Clamp(point);
+    const bool primary = primaryTouch < 0;
+    if (primary) primaryTouch = id;
+    DisplayObject* target = HitTest(point);
+    touchTargets[id] = target;
+    if (touchPointInput) {
+        TouchEvent event(TouchEvent::TOUCH_BEGIN, id, point, primary);
+        (target ? static_cast<EventDispatcher*>(target) : this)->DispatchEvent(event);
+    }
+    if (primary) MouseDown(point);
+}
+
+void Stage::TouchMove(int id, QPointF point) {
+    point = Clamp(point);
+    const bool primary = id == primaryTouch;
+    DisplayObject* target = HitTest(point);
+    auto known = touchTargets.find(id);
+    if (touchPointInput) {
+        if (known != touchTargets.end() && known->second && known->second != target) {
+            TouchEvent out(TouchEvent::TOUCH_OUT, id, point, primary);
+            known->second->DispatchEvent(out);
+        }
+        TouchEvent move(TouchEvent::TOUCH_MOVE, id, point, primary);
+        (target ? static_cast<EventDispatcher*>(target) : this)->DispatchEvent(move);
+    }
+    touchTargets[id] = target;
+    if (primary) MouseMove(point);
+}
+
+void Stage::TouchEnd(int id, QPointF point) {
+    point = Clamp(point);
+    const bool primary = id == primaryTouch;
+    DisplayObject* target = HitTest(point);
+    touchTargets.erase(id);
+    if (touchPointInput) {
+        TouchEvent event(TouchEvent::TOUCH_END, id, point, primary);
+        (target ? static_cast<EventDispatcher*>(target) : this)->DispatchEvent(event);
+    }
+    if (primary) {
+        primaryTouch = -1;
+        MouseUp(point);
+    }
+}
+
+bool Stage::KeyDown(int keyCode) {
+    KeyboardEvent event(KeyboardEvent::KEY_DOWN, keyCode);
+    return !DispatchEvent(event);
+}
+
+void Stage::RenderTo(QImage& target) {
+    dirty = false;
+    QPainter painter(&target);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(target.rect(), Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, QTransform(), 1.0);
+}
+
+QImage Stage::Snapshot() {
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    RenderTo(image);
+    return image;
+}
+
+void Stage::ForgetObject(const DisplayObject* object) {
+    if (pressed && object->Contains(pressed)) pressed = nullptr;
+    for (auto& [id, target] : touchTargets)
+        if (target && object->Contains(target)) target = nullptr;
+}
