@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
+#include "_dev/Stats.h"
 #include "app/Placeholder.h"
+#include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/ScreenDensity.h"
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
 
     Clock& clock = Clock::Current();
     Stage stage(options.width, options.height);
+    stage.AddChild(std::make_unique<LumavoState>());
     stage.AddChild(std::make_unique<Placeholder>());
+    if (options.stats) stage.AddChild(std::make_unique<Stats>());
 
     StageWindow window(stage, clock);
     window.setTitle("Lumavo");

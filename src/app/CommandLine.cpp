@@ -27,6 +27,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
             result.help = true;
         } else if (arg == "--fullscreen") {
             result.fullscreen = true;
+        } else if (arg == "--stats") {
+            result.stats = true;
         } else if (Matches(arg, "--size")) {
             static const QRegularExpression pattern("^(\\d{1,5})x(\\d{1,5})$");
             const auto match = TakeValue(arguments, i, "--size", value) ? pattern.match(value) : QRegularExpressionMatch();
@@ -49,7 +51,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
             }
             result.dpi = dpi;
         } else {
-            result.error = QString("unknown option '%1'; valid options are --size WxH, --fullscreen, --dpi N, --help").arg(arg);
+            result.error = QString("unknown option '%1'; valid options are --size WxH, --fullscreen, --dpi N, --stats, --help").arg(arg);
             return result;
         }
     }
@@ -65,6 +67,7 @@ QString CommandLine::Usage() {
                "  --size WxH     window size in pixels, each side %1 to %2 (default %3x%4)\n"
                "  --fullscreen   fill the screen\n"
                "  --dpi N        screen density in dots per inch, %5 to %6 (default: the screen's own)\n"
+               "  --stats        show the developer overlay (density and frame rate)\n"
                "  --help         show this text\n")
         .arg(MIN_SIDE).arg(MAX_SIDE).arg(DEFAULT_WIDTH).arg(DEFAULT_HEIGHT).arg(MIN_DPI).arg(MAX_DPI);
 }

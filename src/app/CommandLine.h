@@ -18,6 +18,7 @@ struct CommandLine {
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
     bool fullscreen = false;
+    bool stats = false;
     std::optional<double> dpi;
     bool help = false;
     QString error;

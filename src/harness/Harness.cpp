@@ -30,6 +30,8 @@ Harness::~Harness() {
     // The tree goes before the clock it schedules on.
     stage.reset();
     Clock::Install(nullptr);
+    SoundPlayer::Reset();
+    Browser::Reset();
     ScreenDensity::ClearOverride();
     LocalStore::SetDirectory(QString());
 }

@@ -137,6 +137,8 @@ void Stage::RenderTo(QImage& target) {
     painter.fillRect(target.rect(), Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, QTransform(), 1.0);
+    painter.end();
+    DispatchEvent(FRAME_RENDERED);
 }
 
 QImage Stage::Snapshot() {

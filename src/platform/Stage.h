@@ -17,6 +17,8 @@ public:
     static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    // After each drawing of the stage.
+    static constexpr const char* FRAME_RENDERED = "frameRendered";
     // Sizes beyond this are clamped so that no buffer request can be absurd.
     static constexpr int MAX_SIDE = 16384;
     // The touch id of a desktop mouse, which acts as a finger.

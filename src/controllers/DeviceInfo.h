@@ -1,0 +1,8 @@
+#pragma once
+
+// The screen as the views need to know it.
+class DeviceInfo {
+public:
+    // Dots per inch, as a whole number, as the platform reports it.
+    static int Dpi();
+};

@@ -1,0 +1,80 @@
+#include "models/LumavoState.h"
+
+#include "controllers/StringManager.h"
+#include "events/CameraSettingEvent.h"
+#include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LoadableSettings.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "views/Blinker.h"
+#include "views/FadeTransition.h"
+
+LumavoState::LumavoState() {
+    SetName("lumavoState");
+    StartUp();
+}
+
+LumavoState::~LumavoState() {
+    // The views go before the model and managers they listen to.
+    DisposeChildren();
+}
+
+void LumavoState::StartUp() {
+    // The stage measures in screen pixels from its top-left corner already; every view lays
+    // itself out from the stage size.
+    strings = std::make_unique<StringManager>(this);
+    blinker = std::make_unique<Blinker>(this);
+    cameraSettings = std::make_unique<CameraSettings>();
+    ready.Dispatch();
+    cameraSettings->Load(LoadableSettings());
+    idleFadeTransition = std::make_unique<FadeTransition>(this, &idleFadeTransition);
+    fadeTransition = idleFadeTransition.get();
+    // Key presses reach the root once it is on the stage.
+    AddEventListener(ADDED_TO_STAGE, this, [this](Event&) {
+        GetStage()->AddEventListener(KeyboardEvent::KEY_DOWN, this, &LumavoState::KeyHandler);
+    });
+    const QString stored = strings->StoredLanguage();
+    if (stored.isEmpty()) {
+        SetCurrentView(LANGUAGES_VIEW);
+    } else {
+        strings->SetLanguage(stored);
+        firstLaunch = false;
+        DispatchEvent(LVEvent(LVEvent::APP_OPEN_OVERVIEW));
+    }
+}
+
+void LumavoState::KeyHandler(Event& event) {
+    // The Back key must never leave the application; screens answer it themselves.
+    event.PreventDefault();
+}
+
+void LumavoState::SetCurrentView(const QString& view) {
+    currentView = view;
+    DispatchEvent(LVEvent(LVEvent::VIEW_CHANGE));
+}
+
+void LumavoState::SetQueuedView(const QString& view) {
+    queuedView = view;
+    if (view == currentView) return;
+    DispatchEvent(LVEvent(LVEvent::VIEW_QUEUED));
+    if (view != EXPLANATIONS_VIEW && view != OVERVIEW_VIEW) fadeTransition->FadeOut();
+}
+
+void LumavoState::FadeOutComplete() {
+    DispatchEvent(LVEvent(LVEvent::FADEOUT_COMPLETE));
+    SetCurrentView(queuedView);
+}
+
+void LumavoState::SetCurrentMenuState(const QString& state) {
+    menuState = state;
+    DispatchEvent(LVEvent(LVEvent::MAIN_MENU_ACTION));
+}
+
+void LumavoState::SetControlsScale(double value) {
+    controlsScale = value;
+    DispatchEvent(LVControlEvent(LVControlEvent::CONTROLS_RESIZED));
+}
+
+void LumavoState::KillTouch() { DispatchEvent(CameraSettingEvent(CameraSettingEvent::KILL_TOUCH)); }

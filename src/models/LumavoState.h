@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Blinker;
+class CameraSettings;
+class Event;
+class FadeTransition;
+class StringManager;
+
+// The root of the display tree and the hub: it owns the model and the managers, keeps which
+// view shows, which is asked for and the state of the menu, and announces every change of them
+// on itself. Views navigate only through its properties.
+class LumavoState : public Clip {
+public:
+    static constexpr const char* VIEWFINDER_VIEW = "viewfinder view";
+    static constexpr const char* SHUTTER_CURTAIN_VIEW = "shutter curtain view";
+    static constexpr const char* PHOTO_VIEW = "snapped photo view";
+    static constexpr const char* EXAMPLES_VIEW = "examples view";
+    static constexpr const char* EXPLANATIONS_VIEW = "explanations view";
+    static constexpr const char* OVERVIEW_VIEW = "overview view";
+    static constexpr const char* ABOUT_VIEW = "about view";
+    static constexpr const char* LANGUAGES_VIEW = "languages view";
+
+    static constexpr const char* MENU_CLOSED = "menu closed";
+    static constexpr const char* MENU_OPENING = "menu opening";
+    static constexpr const char* MENU_OPEN = "menu open";
+    static constexpr const char* MENU_CLOSING = "menu closing";
+
+    LumavoState();
+    ~LumavoState() override;
+
+    const QString& CurrentView() const { return currentView; }
+    void SetCurrentView(const QString& view);
+    const QString& QueuedView() const { return queuedView; }
+    void SetQueuedView(const QString& view);
+    // Called by the fade transition once the screen is covered.
+    void FadeOutComplete();
+    const QString& CurrentMenuState() const { return menuState; }
+    void SetCurrentMenuState(const QString& state);
+    std::optional<double> ControlsScale() const { return controlsScale; }
+    void SetControlsScale(double value);
+    bool PhotoWasExamplePhoto() const { return photoWasExamplePhoto; }
+    void SetPhotoWasExamplePhoto(bool value) { photoWasExamplePhoto = value; }
+    void KillTouch();
+
+    // Runs once per run, right after the settings model exists.
+    CompletionSignal& ReadySignal() { return ready; }
+
+    std::unique_ptr<StringManager> strings;
+    std::unique_ptr<Blinker> blinker;
+    std::unique_ptr<CameraSettings> cameraSettings;
+    // The camera screen and the photo container, once those views exist.
+    DisplayObject* scene = nullptr;
+    DisplayObject* photo = nullptr;
+    bool firstLaunch = true;
+
+private:
+    void StartUp();
+    void KeyHandler(Event& event);
+
+    QString currentView = VIEWFINDER_VIEW;
+    QString queuedView;
+    QString menuState = MENU_CLOSED;
+    std::optional<double> controlsScale;
+    bool photoWasExamplePhoto = false;
+    CompletionSignal ready;
+    FadeTransition* fadeTransition = nullptr;
+    std::unique_ptr<FadeTransition> idleFadeTransition;
+};

@@ -1,0 +1,93 @@
+#include "platform/LocalStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtDebug>
+
+namespace {
+
+QString& DirectorySetting() {
+    static QString directory;
+    return directory;
+}
+
+}  // namespace
+
+LocalStore::LocalStore(const QString& name)
+    : filePath(QDir(Directory()).filePath(name + QLatin1String(".ini"))) {
+    settings = Open();
+    // QSettings reads a file it cannot open as empty.
+    const QFileInfo file(filePath);
+    if (!sealed && file.exists() && (file.isDir() || !QFile(filePath).open(QIODevice::ReadOnly))) {
+        ReportAccess("cannot be read; it is left as it is");
+    }
+}
+
+LocalStore::~LocalStore() = default;
+
+QString LocalStore::Value(const QString& key) const {
+    if (auto found = unsaved.constFind(key); found != unsaved.constEnd()) return *found;
+    return settings->value(key).toString();
+}
+
+bool LocalStore::Contains(const QString& key) const { return unsaved.contains(key) || settings->contains(key); }
+
+bool LocalStore::SetValue(const QString& key, const QString& value) {
+    // A fresh settings object, because a QSettings keeps its first error for good and would
+    // hide whether this write went out. It also catches damage done to the file since opening.
+    std::unique_ptr<QSettings> writer = sealed ? nullptr : Open();
+    if (sealed) {
+        unsaved.insert(key, value);
+        return false;
+    }
+    writer->setValue(key, value);
+    writer->sync();
+    if (writer->status() == QSettings::NoError) return true;
+    ReportAccess("cannot be written; new values hold only until the program ends");
+    return false;
+}
+
+void LocalStore::SetDirectory(const QString& path) { DirectorySetting() = path; }
+
+QString LocalStore::Directory() {
+    const QString& directory = DirectorySetting();
+    return directory.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : directory;
+}
+
+std::unique_ptr<QSettings> LocalStore::Open() {
+    auto opened = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    // Sections are parsed on first use, and a sync rewrites the file with only what parsed:
+    // parse everything now, so that damage shows before anything is written.
+    opened->allKeys();
+    if (opened->status() != QSettings::FormatError) return opened;
+    opened.reset();
+    sealed = !KeepAside();
+    return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
+bool LocalStore::KeepAside() {
+    for (int n = 1;; ++n) {
+        const QString aside = filePath + QLatin1String(".corrupt-") + QString::number(n);
+        const QFileInfo asideInfo(aside);
+        if (asideInfo.exists() || asideInfo.isSymLink()) continue;
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(filePath, aside)) {
+            qWarning().noquote() << "LocalStore:" << filePath << "was damaged; kept it as" << aside
+                                 << "and started afresh";
+            return true;
+        }
+        qWarning().noquote() << "LocalStore:" << filePath
+                             << "is damaged and cannot be kept aside; it is left as it is, and new values"
+                                " hold only until the program ends";
+        return false;
+    }
+}
+
+void LocalStore::ReportAccess(const char* problem) {
+    if (accessReported) return;
+    accessReported = true;
+    qWarning().noquote() << "LocalStore:" << filePath << problem;
+}

@@ -1,0 +1,66 @@
+#include "platform/Browser.h"
+#include "platform/BrowserRecorder.h"
+#include "platform/SystemBrowser.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class Browsers : public ::testing::Test {
+protected:
+    void TearDown() override { Browser::Reset(); }
+};
+
+TEST_F(Browsers, OffscreenRunsRecordInsteadOfOpening) {
+    Browser::Reset();
+    EXPECT_NE(dynamic_cast<BrowserRecorder*>(&Browser::Current()), nullptr);
+}
+
+struct AddressCase {
+    const char* name;
+    const char* url;
+    bool opens;
+};
+
+class BrowserAddresses : public Browsers, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(BrowserAddresses, OnlyWebAddressesReachTheBrowser) {
+    auto& recorder = Browser::Install(std::make_unique<BrowserRecorder>());
+    EXPECT_EQ(Browser::Open(GetParam().url), GetParam().opens);
+    EXPECT_EQ(recorder.Urls().size(), GetParam().opens ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BrowserAddresses, ::testing::Values(
+    AddressCase{"Https", "https://example.com/contact?topic=help", true},
+    AddressCase{"Http", "http://example.com", true},
+    AddressCase{"UpperCaseScheme", "HTTPS://example.com/", true},
+    AddressCase{"LocalFile", "file:///etc/passwd", false},
+    AddressCase{"Script", "javascript:alert(1)", false},
+    AddressCase{"Mail", "mailto:someone@example.com", false},
+    AddressCase{"OtherScheme", "ftp://example.com/file", false},
+    AddressCase{"NoScheme", "example.com", false},
+    AddressCase{"NoHost", "https://", false},
+    AddressCase{"EmptyHostWithPath", "http:///etc/passwd", false},
+    AddressCase{"Empty", "", false},
+    AddressCase{"SpaceInHost", "https://exa mple.com", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Browsers, RecorderKeepsAddressesInOrder) {
+    auto& recorder = Browser::Install(std::make_unique<BrowserRecorder>());
+    Browser::Open("https://example.com/b");
+    Browser::Open("file:///tmp/x");
+    Browser::Open("http://example.com/a");
+    EXPECT_EQ(recorder.Urls(), (std::vector<QString>{"https://example.com/b", "http://example.com/a"}));
+}
+
+TEST_F(Browsers, SystemBrowserReportsTheOffscreenFailure) {
+    if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "would open a real browser";
+    Browser::Install(std::make_unique<SystemBrowser>());
+    EXPECT_FALSE(Browser::Open("https://example.com"));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "controllers/StringManager.h"
+#include "strings/EN.h"
+#include "strings/LVStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Field = QString LVStrings::*;
+
+// The fragments of the feedback composer are the tail of the table, from its first opener on.
+std::vector<LVStrings::Key> Fragments() {
+    const auto& keys = LVStrings::Keys();
+    auto first = std::find_if(keys.begin(), keys.end(), [](const LVStrings::Key& key) {
+        return std::strcmp(key.first, "RANDOM_BAD_PHRASE_1") == 0;
+    });
+    return {first, keys.end()};
+}
+
+bool Contains(const std::vector<Field>& fields, Field field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+enum class Marker { Cleared, Kept };
+
+// A table that fills one key and forgets the rest.
+class OneKeyTable : public LVStrings {
+public:
+    explicit OneKeyTable(Marker marker) {
+        if (marker == Marker::Cleared) lineEndTest = "";
+        DISTANCE = "Distance" + lineEndTest;
+    }
+};
+
+}  // namespace
+
+TEST(StringTableBase, EnumeratesEveryKeyOnceInOrder) {
+    const auto& keys = LVStrings::Keys();
+    ASSERT_EQ(keys.size(), 137u);
+    for (size_t i = 0; i < keys.size(); ++i)
+        for (size_t j = i + 1; j < keys.size(); ++j)
+            EXPECT_TRUE(keys[i].second != keys[j].second) << keys[i].first << " twice";
+    EXPECT_STREQ(keys.front().first, "DISTANCE");
+    EXPECT_STREQ(keys.back().first, "EXTRA_7");
+    EXPECT_EQ(Fragments().size(), 86u);
+}
+
+TEST(StringTableBase, ForgottenKeysAndAKeptMarkerShowTheMarker) {
+    const LVStrings base;
+    for (const auto& [name, field] : LVStrings::Keys()) EXPECT_EQ(base.*field, "|") << name;
+
+    const OneKeyTable cleared(Marker::Cleared);
+    EXPECT_EQ(cleared.DISTANCE, "Distance");
+    EXPECT_EQ(cleared.FOCAL_LENGTH, "|");
+    EXPECT_EQ(cleared.EXTRA_7, "|");
+
+    const OneKeyTable kept(Marker::Kept);
+    EXPECT_EQ(kept.DISTANCE, "Distance|");
+}
+
+namespace {
+const char* const CODES[] = {"da", "de", "en", "es", "fr", "id", "it", "pl", "pt", "ro", "sv", "ru", "uk", "ko"};
+}  // namespace
+
+class StringTable : public ::testing::TestWithParam<const char*> {
+protected:
+    std::unique_ptr<LVStrings> table = StringManager::TableFor(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(CODES),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(StringTable, EveryKeyHasFinishedText) {
+    const LVStrings& en = *table;
+    for (const auto& [name, field] : LVStrings::Keys()) {
+        const QString& text = en.*field;
+        EXPECT_FALSE(text.isEmpty()) << name;
+        EXPECT_FALSE(text.endsWith('|')) << name;
+        EXPECT_FALSE(text.contains("  ")) << name;
+    }
+    // Only the fragments carry a trailing space; labels and lessons are trimmed.
+    for (const auto& [name, field] : LVStrings::Keys()) {
+        if (std::strcmp(name, "RANDOM_BAD_PHRASE_1") == 0) break;
+        EXPECT_EQ(en.*field, (en.*field).trimmed()) << name;
+    }
+}
+
+TEST(EnglishTable, BackButtonBreaksAfterBackTo) {
+    EXPECT_EQ(EN().PHOTO_BACK_TO_EXAMPLES.split('\n'), QStringList({"Back to", "Examples"}));
+}
+
+TEST_P(StringTable, OnlyTheBackButtonAndTheThankYouNoteBreakLines) {
+    const LVStrings& en = *table;
+    EXPECT_EQ(en.PHOTO_BACK_TO_EXAMPLES.split('\n').size(), 2);
+    const QStringList paragraphs = en.ABOUT_VANTO_MESSAGE.split("\n\n");
+    ASSERT_EQ(paragraphs.size(), 2);
+    for (const QString& paragraph : paragraphs) {
+        EXPECT_FALSE(paragraph.isEmpty());
+        EXPECT_FALSE(paragraph.contains('\n'));
+        EXPECT_EQ(paragraph, paragraph.trimmed());
+    }
+    for (const auto& [name, field] : LVStrings::Keys()) {
+        if (field == &LVStrings::PHOTO_BACK_TO_EXAMPLES || field == &LVStrings::ABOUT_VANTO_MESSAGE)
+            continue;
+        EXPECT_FALSE((en.*field).contains('\n')) << name;
+    }
+}
+
+// Fragments are joined with no separator: each must end in exactly one space, after the
+// punctuation that lets the next fragment follow. Openers of a remedy end in a comma, the mode
+// fragments in a bare word; every other fragment closes its sentence.
+TEST_P(StringTable, FeedbackFragmentsEndInOneSpaceAfterTheirPunctuation) {
+    const LVStrings& en = *table;
+    const std::vector<Field> openers{&LVStrings::CAMERASHAKE_1, &LVStrings::CAMERASHAKE_2,
+                              &LVStrings::CAMERASHAKE_3, &LVStrings::SUBJECT_BLUR_1,
+                              &LVStrings::SUBJECT_BLUR_2};
+    const std::vector<Field> modes{&LVStrings::CAMERASHAKE_SHUTTER_PRIORITY_1,
+                            &LVStrings::CAMERASHAKE_SHUTTER_PRIORITY_2,
+                            &LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_1,
+                            &LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_2};
+    const QRegularExpression opener(R"(^\S.*, $)");
+    const QRegularExpression mode(R"(^\S.*\w $)");
+    const QRegularExpression sentence(R"(^\S.*[.!?] $)");
+    for (const auto& [name, field] : Fragments()) {
+        const QString& text = en.*field;
+        EXPECT_FALSE(text.endsWith("  ")) << name;
+        const QRegularExpression& form =
+            Contains(openers, field) ? opener : Contains(modes, field) ? mode : sentence;
+        EXPECT_TRUE(form.match(text).hasMatch()) << name << ": \"" << text.toStdString() << '"';
+    }
+}
+
+namespace {
+
+struct RemedyChain {
+    const char* name;
+    std::vector<Field> openers, modes, isos;
+};
+
+void PrintTo(const RemedyChain& chain, std::ostream* os) { *os << chain.name; }
+
+}  // namespace
+
+class RemedyChains : public ::testing::TestWithParam<std::tuple<const char*, RemedyChain>> {};
+
+// Every opener must be completed by both mode fragments and then both ISO fragments, with single
+// spaces and a full stop at the end; the continuations must not start a sentence of their own.
+TEST_P(RemedyChains, EveryCombinationReadsAsOneFinishedSentence) {
+    const auto table = StringManager::TableFor(std::get<0>(GetParam()));
+    const LVStrings& en = *table;
+    const auto& c = std::get<1>(GetParam());
+    for (Field opener : c.openers)
+        for (Field mode : c.modes)
+            for (Field iso : c.isos) {
+                const QString chain = en.*opener + en.*mode + en.*iso;
+                EXPECT_EQ(chain, chain.simplified() + ' ') << chain.toStdString();
+                EXPECT_TRUE(chain.endsWith(". ")) << chain.toStdString();
+                // Scripts without case (Hangul) pass; a capital would start a new sentence.
+                EXPECT_FALSE((en.*mode)[0].isUpper()) << chain.toStdString();
+                EXPECT_FALSE((en.*iso)[0].isUpper()) << chain.toStdString();
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feedback, RemedyChains,
+    ::testing::Combine(::testing::ValuesIn(CODES), ::testing::Values(
+        RemedyChain{"CameraShake",
+                    {&LVStrings::CAMERASHAKE_1, &LVStrings::CAMERASHAKE_2, &LVStrings::CAMERASHAKE_3},
+                    {&LVStrings::CAMERASHAKE_SHUTTER_PRIORITY_1,
+                     &LVStrings::CAMERASHAKE_SHUTTER_PRIORITY_2},
+                    {&LVStrings::CAMERASHAKE_ISO_1, &LVStrings::CAMERASHAKE_ISO_2}},
+        RemedyChain{"SubjectBlur",
+                    {&LVStrings::SUBJECT_BLUR_1, &LVStrings::SUBJECT_BLUR_2},
+                    {&LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_1,
+                     &LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_2},
+                    {&LVStrings::SUBJECT_BLUR_ISO_1, &LVStrings::SUBJECT_BLUR_ISO_2}})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
