@@ -1,0 +1,45 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ArgsCase {
+    const char* name;
+    QStringList args;
+    int width, height;
+    bool fullscreen;
+    double dpi;  // 0: none
+    const char* errorStart;  // nullptr: valid
+};
+
+class CommandLineCases : public ::testing::TestWithParam<ArgsCase> {};
+}  // namespace
+
+TEST_P(CommandLineCases, ParsesOrNamesTheValidValues) {
+    const auto& c = GetParam();
+    const CommandLine line = CommandLine::Parse(QStringList{"lumavo"} + c.args);
+    if (c.errorStart) {
+        EXPECT_TRUE(line.error.startsWith(c.errorStart)) << line.error.toStdString();
+        EXPECT_FALSE(line.error.contains('\n'));
+        return;
+    }
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.width, c.width);
+    EXPECT_EQ(line.height, c.height);
+    EXPECT_EQ(line.fullscreen, c.fullscreen);
+    EXPECT_EQ(line.dpi.value_or(0), c.dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineCases,
+    ::testing::Values(ArgsCase{"Defaults", {}, 1280, 800, false, 0, nullptr},
+                      ArgsCase{"SizeAndDpi", {"--size", "1024x600", "--dpi=160"}, 1024, 600, false, 160, nullptr},
+                      ArgsCase{"SizeWithEquals", {"--size=800x1280", "--fullscreen"}, 800, 1280, true, 0, nullptr},
+                      ArgsCase{"TinySize", {"--size", "10x10"}, 0, 0, false, 0, "--size takes"},
+                      ArgsCase{"AbsurdSize", {"--size", "99999x800"}, 0, 0, false, 0, "--size takes"},
+                      ArgsCase{"MalformedSize", {"--size", "big"}, 0, 0, false, 0, "--size takes"},
+                      ArgsCase{"MissingSize", {"--size"}, 0, 0, false, 0, "--size takes"},
+                      ArgsCase{"NegativeDpi", {"--dpi", "-3"}, 0, 0, false, 0, "--dpi takes"},
+                      ArgsCase{"TextDpi", {"--dpi", "nan"}, 0, 0, false, 0, "--dpi takes"},
+                      ArgsCase{"Unknown", {"--frobnicate"}, 0, 0, false, 0, "unknown option '--frobnicate'"}),
+    [](const auto& info) { return std::string(info.param.name); });
