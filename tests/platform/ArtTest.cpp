@@ -1,0 +1,33 @@
+#include "platform/Art.h"
+#include "platform/Stage.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(ArtShapeTest, ElementsKeepTheirPlaceInTheDocumentIncludingParentTransforms) {
+    const ArtShape square("fixture", "square");
+    EXPECT_EQ(square.ContentBounds(), QRectF(60, 10, 20, 20));
+    const ArtShape whole("fixture");
+    EXPECT_EQ(whole.ContentBounds(), QRectF(0, 0, 100, 50));
+    EXPECT_FALSE(Art::HasElement("fixture", "absent"));
+    EXPECT_EQ(Art::Renderer("no-such-file"), nullptr);
+}
+
+TEST(ArtShapeTest, RendersSharplyAtEveryScale) {
+    Stage stage(300, 150);
+    auto* backdrop = stage.AddChild(std::make_unique<ArtShape>("fixture", "backdrop"));
+    auto* square = stage.AddChild(std::make_unique<ArtShape>("fixture", "square"));
+    QImage frame = stage.Snapshot();
+    EXPECT_EQ(frame.pixelColor(70, 20), QColor(Qt::red));
+    EXPECT_EQ(frame.pixelColor(5, 5), QColor(Qt::blue));
+    backdrop->SetScale(3);
+    square->SetScale(3);
+    frame = stage.Snapshot();
+    // Scaled 3x the square covers 180..240 x 30..90; its edges stay crisp, not smeared.
+    EXPECT_EQ(frame.pixelColor(181, 31), QColor(Qt::red));
+    EXPECT_EQ(frame.pixelColor(238, 88), QColor(Qt::red));
+    EXPECT_EQ(frame.pixelColor(178, 31), QColor(Qt::blue));
+}
