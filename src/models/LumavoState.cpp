@@ -11,8 +11,9 @@
 #include "views/Blinker.h"
 #include "views/FadeTransition.h"
 
-LumavoState::LumavoState() {
+LumavoState::LumavoState(const ViewFactory& createViews) {
     SetName("lumavoState");
+    if (createViews) createViews(*this);
     StartUp();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -32,7 +34,10 @@ public:
     static constexpr const char* MENU_OPEN = "menu open";
     static constexpr const char* MENU_CLOSING = "menu closing";
 
-    LumavoState();
+    // Creates the child views, which subscribe to the root before its start-up runs.
+    using ViewFactory = std::function<void(LumavoState&)>;
+
+    explicit LumavoState(const ViewFactory& createViews = {});
     ~LumavoState() override;
 
     const QString& CurrentView() const { return currentView; }

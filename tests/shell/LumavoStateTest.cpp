@@ -7,6 +7,8 @@
 #include "platform/LocalStore.h"
 #include "strings/EN.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,12 +36,18 @@ protected:
             LocalStore::SetDirectory(storeDir.path());
             LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, storedLanguage);
         }
-        Harness::Options options;
-        options.storeDirectory = storeDir.path();
-        harness = std::make_unique<Harness>(options, [] { return std::make_unique<LumavoState>(); });
-        root = static_cast<LumavoState*>(harness->Root());
-        log.Listen(root);
+        StartIn(storeDir.path());
     }
+    // The log listens from inside the construction, as the root's own child views do.
+    void StartIn(const QString& directory) {
+        Harness::Options options;
+        options.storeDirectory = directory;
+        harness = std::make_unique<Harness>(options, [this] {
+            return std::make_unique<LumavoState>([this](LumavoState& state) { log.Listen(&state); });
+        });
+        root = static_cast<LumavoState*>(harness->Root());
+    }
+    QString StoreFile() const { return storeDir.filePath(QString(StringManager::STORE_NAME) + ".ini"); }
     QTemporaryDir storeDir;
     std::unique_ptr<Harness> harness;
     LumavoState* root = nullptr;
@@ -53,27 +61,58 @@ TEST_F(LumavoStateTest, FirstLaunchShowsTheLanguageScreenWithoutAnOverview) {
     EXPECT_TRUE(root->firstLaunch);
     EXPECT_EQ(root->strings->currentLanguage(), nullptr);
     EXPECT_FALSE(root->ControlsScale().has_value());
+    EXPECT_EQ(log.entries, std::vector<QString>{"view change / languages view"});
     // The defaults are loaded and the calculator has set the automatic pair.
     EXPECT_EQ(root->cameraSettings->ApertureValue(), 8);
     EXPECT_EQ(root->cameraSettings->ShutterSpeedValue(), 400);
 }
 
 TEST_F(LumavoStateTest, StoredLanguageIsAppliedAndTheOverviewAnnouncedOnce) {
-    Harness::Options options;
-    LocalStore::SetDirectory(storeDir.path());
-    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "ko");
-    options.storeDirectory = storeDir.path();
-    Harness h(options, [] { return std::make_unique<LumavoState>(); });
-    auto* state = static_cast<LumavoState*>(h.Root());
-    EXPECT_EQ(state->CurrentView(), LumavoState::VIEWFINDER_VIEW);
-    EXPECT_FALSE(state->firstLaunch);
-    EXPECT_EQ(state->strings->currentLanguageID(), "ko");
-    ASSERT_NE(state->strings->currentLanguage(), nullptr);
+    Start("ko");
+    EXPECT_EQ(root->CurrentView(), LumavoState::VIEWFINDER_VIEW);
+    EXPECT_FALSE(root->firstLaunch);
+    EXPECT_EQ(root->strings->currentLanguageID(), "ko");
+    ASSERT_NE(root->strings->currentLanguage(), nullptr);
+    EXPECT_EQ(log.entries, (std::vector<QString>{"language changed / viewfinder view",
+                                                 "app open overview / viewfinder view"}));
     EXPECT_EQ(LocalStore(StringManager::STORE_NAME).Value(StringManager::LANGUAGE_KEY), "ko");
+}
+
+TEST_F(LumavoStateTest, CorruptStoreStartsAsAFirstLaunchAndKeepsTheDamagedFile) {
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray damaged("[General]\nlang=de\n\x01\x02 garbage without equals\n[broken");
+    file.write(damaged);
+    file.close();
+    StartIn(storeDir.path());
+    EXPECT_EQ(root->CurrentView(), LumavoState::LANGUAGES_VIEW);
+    EXPECT_TRUE(root->firstLaunch);
+    bool kept = false;
+    for (const QString& name : QDir(storeDir.path()).entryList(QDir::Files)) {
+        QFile candidate(storeDir.filePath(name));
+        kept = kept || (candidate.open(QIODevice::ReadOnly) && candidate.readAll() == damaged);
+    }
+    EXPECT_TRUE(kept);
+    root->strings->SetLanguage("sv");
+    EXPECT_EQ(LocalStore(StringManager::STORE_NAME).Value(StringManager::LANGUAGE_KEY), "sv");
+}
+
+TEST_F(LumavoStateTest, UnwritableStoreStillAppliesTheChosenLanguageForTheRun) {
+    // A directory path that is a regular file cannot hold the store, even for root.
+    const QString blocked = storeDir.filePath("not-a-directory");
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StartIn(blocked);
+    EXPECT_EQ(root->CurrentView(), LumavoState::LANGUAGES_VIEW);
+    root->strings->SetLanguage("de");
+    EXPECT_EQ(root->strings->currentLanguageID(), "de");
+    EXPECT_EQ(root->strings->currentLanguage()->DISTANCE, StringManager::TableFor("de")->DISTANCE);
 }
 
 TEST_F(LumavoStateTest, QueuedViewFadesOutThenChangesTheViewUnderTheCover) {
     Start("en");
+    log.entries.clear();
     root->SetQueuedView(LumavoState::ABOUT_VIEW);
     harness->Advance(0.24);
     EXPECT_EQ(root->CurrentView(), LumavoState::VIEWFINDER_VIEW);
@@ -91,6 +130,7 @@ TEST_F(LumavoStateTest, QueuedViewFadesOutThenChangesTheViewUnderTheCover) {
 
 TEST_F(LumavoStateTest, SecondQueueDuringAFadeRestartsItAndOnlyTheLastViewArrives) {
     Start("en");
+    log.entries.clear();
     root->SetQueuedView(LumavoState::ABOUT_VIEW);
     harness->Advance(0.2);
     root->SetQueuedView(LumavoState::EXAMPLES_VIEW);
@@ -104,6 +144,7 @@ TEST_F(LumavoStateTest, SecondQueueDuringAFadeRestartsItAndOnlyTheLastViewArrive
 
 TEST_F(LumavoStateTest, QueueingTheCurrentViewOrAnOverlayStartsNoFade) {
     Start("en");
+    log.entries.clear();
     root->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
     root->SetQueuedView(LumavoState::EXPLANATIONS_VIEW);
     root->SetQueuedView(LumavoState::OVERVIEW_VIEW);
@@ -115,6 +156,7 @@ TEST_F(LumavoStateTest, QueueingTheCurrentViewOrAnOverlayStartsNoFade) {
 
 TEST_F(LumavoStateTest, SettersAnnounceEveryWriteEvenWhenUnchanged) {
     Start("en");
+    log.entries.clear();
     root->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
     root->SetCurrentMenuState(LumavoState::MENU_CLOSED);
     int resized = 0;
