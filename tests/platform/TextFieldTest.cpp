@@ -1,12 +1,11 @@
 #include "platform/Fonts.h"
 #include "platform/TextField.h"
+#include "support/EmbeddedGlyphs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 
@@ -34,41 +33,13 @@ std::unique_ptr<TextField> Field(const TextFormat& format = Format(Fonts::BODY, 
     return field;
 }
 
-QString Hex(char32_t c) { return QString("U+%1").arg(static_cast<unsigned>(c), 4, 16, QChar('0')).toUpper(); }
 
 // ---- Fonts ---------------------------------------------------------------------------------
-
-// The faces compiled into the binary, keyed by their 'head' table, which differs from file to
-// file: it tells which face a glyph run really came from, whatever its family name claims.
-struct EmbeddedFace {
-    QString file;
-    QString family;
-};
-
-const QHash<QByteArray, EmbeddedFace>& EmbeddedFaces() {
-    static const QHash<QByteArray, EmbeddedFace> faces = [] {
-        QHash<QByteArray, EmbeddedFace> all;
-        for (const QString& name : QDir(":/fonts").entryList(QDir::Files)) {
-            QFile file(":/fonts/" + name);
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            const QRawFont raw(file.readAll(), 12);
-            if (raw.isValid()) all.insert(raw.fontTable("head"), {name, raw.familyName()});
-        }
-        return all;
-    }();
-    return faces;
-}
-
-QSet<QString> EmbeddedFamilies() {
-    QSet<QString> families;
-    for (const EmbeddedFace& face : EmbeddedFaces()) families.insert(face.family);
-    return families;
-}
 
 TEST(Fonts, EveryLogicalFamilyResolvesToEmbeddedFacesOnly) {
     ASSERT_TRUE(Fonts::Register());
     const QSet<QString> embedded = EmbeddedFamilies();
-    ASSERT_FALSE(EmbeddedFaces().isEmpty());
+    ASSERT_FALSE(embedded.isEmpty());
     for (const char* family : {Fonts::HEADER, Fonts::BODY, Fonts::LOCALIZE}) {
         for (bool bold : {false, true}) {
             const QStringList resolved = Fonts::Font(family, 20, bold).families();
@@ -120,28 +91,9 @@ TEST_P(FontCoverage, EveryLetterHasAnEmbeddedGlyph) {
     if (c.alphabet == Alphabet::Latin) text += QString::fromUtf8(LATIN);
     if (c.alphabet == Alphabet::Hangul) text += Hangul();
     for (bool bold : {false, true}) {
-        const QFont font = Fonts::Font(c.family, 24, bold);
-        const QStringList families = font.families();
-        const QSet<QString> own(families.begin(), families.end());
-        std::vector<std::string> missing;
-        for (char32_t ch : text.toUcs4()) {
-            if (ch == U' ') continue;
-            QTextLayout layout(QString::fromUcs4(&ch, 1), font);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            bool ok = true;
-            for (const QGlyphRun& run : layout.glyphRuns()) {
-                const QRawFont raw = run.rawFont();
-                const auto face = EmbeddedFaces().find(raw.fontTable("head"));
-                ok = ok && face != EmbeddedFaces().end() && own.contains(face->family) &&
-                     face->file.endsWith(bold ? "-bold.ttf" : "-regular.ttf");
-                for (quint32 glyph : run.glyphIndexes()) ok = ok && glyph != 0;
-            }
-            if (!ok) missing.push_back((QString::fromUcs4(&ch, 1) + " " + Hex(ch)).toStdString());
-        }
+        const std::vector<char32_t> missing = MissingGlyphs(text, c.family, bold);
         EXPECT_TRUE(missing.empty()) << c.family << (bold ? " bold" : " regular") << " lacks " << missing.size()
-                                     << " characters, first: " << (missing.empty() ? "" : missing.front());
+                                     << " characters, first: " << (missing.empty() ? "" : Describe(missing.front()));
     }
 }
 

@@ -1,6 +1,21 @@
 #include "controllers/StringManager.h"
 #include "strings/EN.h"
+#include "strings/DA.h"
+#include "strings/DE.h"
+#include "strings/ES.h"
+#include "strings/FR.h"
+#include "strings/ID.h"
+#include "strings/IT.h"
+#include "strings/KO.h"
+#include "strings/PL.h"
+#include "strings/PT.h"
+#include "strings/RO.h"
+#include "strings/RU.h"
+#include "strings/SV.h"
+#include "strings/UK.h"
 #include "strings/LVStrings.h"
+#include "support/EmbeddedGlyphs.h"
+#include "views/FontRule.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +25,8 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -95,6 +112,30 @@ TEST_P(StringTable, EveryKeyHasFinishedText) {
     }
 }
 
+// Any text may take either role, so each must be drawable in both faces the rule gives.
+TEST_P(StringTable, EveryCharacterIsInTheFontsTheLanguageGets) {
+    for (const QString& font : {FontRule::HeaderFont(GetParam()), FontRule::BodyFont(GetParam())})
+        for (bool bold : {false, true})
+            for (const auto& [name, field] : LVStrings::Keys()) {
+                const auto missing = MissingGlyphs(table.get()->*field, font, bold);
+                EXPECT_TRUE(missing.empty()) << name << " in " << font.toStdString() << ": " << Describe(missing.front());
+            }
+}
+
+TEST(StringManagerTables, EachCodeGetsItsOwnTableAndUnknownCodesGetEnglish) {
+    const std::pair<const char*, std::type_index> expected[] = {
+        {"da", typeid(DA)}, {"de", typeid(DE)}, {"en", typeid(EN)}, {"es", typeid(ES)}, {"fr", typeid(FR)},
+        {"id", typeid(ID)}, {"it", typeid(IT)}, {"pl", typeid(PL)}, {"pt", typeid(PT)}, {"ro", typeid(RO)},
+        {"sv", typeid(SV)}, {"ru", typeid(RU)}, {"uk", typeid(UK)}, {"ko", typeid(KO)}, {"xx", typeid(EN)},
+        {"", typeid(EN)},   {"EN", typeid(EN)}};
+    for (const auto& [code, type] : expected) {
+        const auto table = StringManager::TableFor(code);
+        EXPECT_EQ(std::type_index(typeid(*table)), type) << code;
+    }
+    // Ukrainian, not Russian.
+    EXPECT_EQ(UK().DISTANCE, QString::fromUtf8("Відстань"));
+}
+
 TEST(EnglishTable, BackButtonBreaksAfterBackTo) {
     EXPECT_EQ(EN().PHOTO_BACK_TO_EXAMPLES.split('\n'), QStringList({"Back to", "Examples"}));
 }
@@ -128,9 +169,11 @@ TEST_P(StringTable, FeedbackFragmentsEndInOneSpaceAfterTheirPunctuation) {
                             &LVStrings::CAMERASHAKE_SHUTTER_PRIORITY_2,
                             &LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_1,
                             &LVStrings::SUBJECT_BLUR_SHUTTER_PRIORITY_2};
-    const QRegularExpression opener(R"(^\S.*, $)");
-    const QRegularExpression mode(R"(^\S.*\w $)");
-    const QRegularExpression sentence(R"(^\S.*[.!?] $)");
+    // Word characters of every script, not only ASCII.
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression opener(R"(^\S.*, $)", unicode);
+    const QRegularExpression mode(R"(^\S.*\w $)", unicode);
+    const QRegularExpression sentence(R"(^\S.*[.!?] $)", unicode);
     for (const auto& [name, field] : Fragments()) {
         const QString& text = en.*field;
         EXPECT_FALSE(text.endsWith("  ")) << name;

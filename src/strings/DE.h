@@ -1,0 +1,9 @@
+#pragma once
+
+#include "strings/LVStrings.h"
+
+// The German table.
+class DE : public LVStrings {
+public:
+    DE();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "strings/LVStrings.h"
+
+class KO : public LVStrings {
+public:
+    KO();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "strings/LVStrings.h"
+
+class PL : public LVStrings {
+public:
+    PL();
+};

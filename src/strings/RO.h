@@ -1,0 +1,9 @@
+#pragma once
+
+#include "strings/LVStrings.h"
+
+// Romanian.
+class RO : public LVStrings {
+public:
+    RO();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "strings/LVStrings.h"
+
+class RU : public LVStrings {
+public:
+    RU();
+};
