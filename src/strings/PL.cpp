@@ -32,23 +32,23 @@ PL::PL() {
 
     EXPLANATION_INTRO = "Dotknij ustawienia, aby przeczytać, do czego służy, albo dotknij środka "
                         "ekranu, aby poznać wszystkie po kolei." + lineEndTest;
-    EXPLANATION_LIGHTING = "Od światła w dużej mierze zależy, jak ustawisz aparat. W jasnym świetle "
-                           "możesz użyć krótkiego czasu naświetlania i niskiego ISO; w słabym "
-                           "świetle potrzebujesz dłuższego czasu, szerzej otwartej przysłony albo "
-                           "wyższego ISO. Tutaj wypróbujesz światło słonecznego dnia, pochmurnego "
-                           "nieba albo pokoju." + lineEndTest;
+    EXPLANATION_LIGHTING = "Od światła w dużej mierze zależy, jak ustawisz aparat. W jasnym "
+                           "świetle możesz użyć krótkiego czasu naświetlania i niskiego ISO; w "
+                           "słabym świetle potrzebujesz dłuższego czasu, szerzej otwartej "
+                           "przysłony albo wyższego ISO. Tutaj wypróbujesz światło słonecznego "
+                           "dnia, pochmurnego nieba albo pokoju." + lineEndTest;
     EXPLANATION_MODE = "W trybie Program (P) aparat sam ustawia przysłonę i czas naświetlania. W "
-                       "preselekcji przysłony ty wybierasz przysłonę, a aparat dobiera czas; w "
-                       "preselekcji czasu ty wybierasz czas naświetlania, a aparat dobiera "
-                       "przysłonę. W trybie manualnym obie wartości ustawiasz samodzielnie. O ISO "
-                       "zawsze decydujesz ty." + lineEndTest;
+                       "trybie preselekcji przysłony ty wybierasz przysłonę, a aparat dobiera "
+                       "czas; w trybie preselekcji czasu ty wybierasz czas naświetlania, a aparat "
+                       "dobiera przysłonę. W trybie manualnym obie wartości ustawiasz "
+                       "samodzielnie. O ISO zawsze decydujesz ty." + lineEndTest;
     EXPLANATION_APERTURE = "Przysłona to otwór w obiektywie, przez który wpada światło; jego "
                            "wielkość podaje liczba przysłony. Większa liczba, na przykład f/16, "
                            "oznacza mniejszy otwór: wpada mniej światła, a ostra jest większa "
                            "część sceny (większa głębia ostrości). Mniejsza liczba, na przykład "
                            "f/2.8, wpuszcza więcej światła i daje mniejszą głębię ostrości, z "
                            "łagodnie rozmytym tłem." + lineEndTest;
-    EXPLANATION_SHUTTER_SPEED = "Czas naświetlania mówi, jak długo migawka jest otwarta i "
+    EXPLANATION_SHUTTER_SPEED = "Czas naświetlania określa, jak długo migawka pozostaje otwarta i "
                                 "wpuszcza światło. Krótki czas, na przykład 1/1000 sekundy, "
                                 "zamraża ruch, ale wymaga dużo światła. Długi, na przykład 1/15 "
                                 "sekundy, wpuszcza więcej światła, ale grozi rozmyciem przez ruch "
@@ -58,8 +58,8 @@ PL::PL() {
                       "fotografować w słabszym świetle albo z krótszym czasem naświetlania, ale "
                       "dodaje do zdjęcia ziarno (szum). Używaj najniższego ISO, na jakie pozwala "
                       "światło." + lineEndTest;
-    EXPLANATION_TRIPOD = "Statyw trzyma aparat idealnie nieruchomo, więc nawet przy długich czasach "
-                         "naświetlania zdjęcie nie będzie poruszone. Nie powstrzyma jednak "
+    EXPLANATION_TRIPOD = "Statyw trzyma aparat idealnie nieruchomo, więc nawet przy długich "
+                         "czasach naświetlania zdjęcie nie będzie poruszone. Nie powstrzyma jednak "
                          "rozmycia poruszającego się obiektu: do tego nadal potrzebujesz krótkiego "
                          "czasu naświetlania." + lineEndTest;
     EXPLANATION_LIGHT_METER = "Światłomierz pokazuje, jak jasne będzie zdjęcie przy twoich "
@@ -68,16 +68,16 @@ PL::PL() {
                               "jasne albo za ciemne. Najbardziej przydaje się w trybie manualnym "
                               "albo wtedy, gdy celowo chcesz jaśniejsze lub ciemniejsze zdjęcie."
                               + lineEndTest;
-    EXPLANATION_DISTANCE = "Zamiast zoomować, spróbuj podejść bliżej do obiektu albo się oddalić. Z "
-                           "bliska głębia ostrości jest mniejsza, a tło bardziej rozmyte; z daleka "
-                           "głębia jest większa i ostra jest większa część sceny. Przeciągnij "
-                           "palcem w górę po wizjerze, aby się cofnąć, albo w dół, aby podejść "
-                           "bliżej." + lineEndTest;
+    EXPLANATION_DISTANCE = "Zamiast zoomować, spróbuj podejść bliżej do obiektu albo się oddalić. "
+                           "Z bliska głębia ostrości jest mniejsza, a tło bardziej rozmyte; z "
+                           "daleka głębia jest większa i ostra jest większa część sceny. "
+                           "Przeciągnij palcem w górę po wizjerze, aby się cofnąć, albo w dół, aby "
+                           "podejść bliżej." + lineEndTest;
     EXPLANATION_ZOOM = "Ogniskowa, podawana w milimetrach, określa, jak mocno obiektyw przybliża. "
                        "Krótka, szerokokątna ogniskowa, na przykład 18 mm, pokazuje większy "
-                       "fragment sceny i więcej z niego jest ostre. Przybliżenie do 55 mm zawęża "
-                       "kadr i oddziela obiekt od rozmytego tła. Zsuń lub rozsuń palce na "
-                       "wizjerze, aby zoomować." + lineEndTest;
+                       "fragment sceny i utrzymuje w ostrości większą jego część. Przybliżenie do "
+                       "55 mm zawęża kadr i oddziela obiekt od rozmytego tła. Zsuń lub rozsuń "
+                       "palce na wizjerze, aby zoomować." + lineEndTest;
     EXPLANATION_SHUTTER_BUTTON = "Naciśnij spust migawki, aby zrobić zdjęcie. Tak jak w "
                                  "prawdziwym aparacie, pełny efekt ustawień, na przykład rozmycie "
                                  "ruchu, ziarno i jasność, widać dopiero na zrobionym zdjęciu."
@@ -91,7 +91,7 @@ PL::PL() {
                             "zrezygnować w każdej chwili. Dotknij tutaj, aby się zapisać."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Jak ci się podoba Lumavo?" + lineEndTest;
-    ABOUT_VANTO_MESSAGE = "Dziękuję bardzo za wsparcie Lumavo!\n\nMam nadzieję, że pomoże "
+    ABOUT_VANTO_MESSAGE = "Dziękuję bardzo za wsparcie Lumavo!\n\nMam nadzieję, że Lumavo pomoże "
                           "nauczycielom i uczniom na całym świecie robić wspaniałe zdjęcia."
                           + lineEndTest;
     ABOUT_CONTACT_HEAD = "Chętnie dowiemy się więcej!" + lineEndTest;
@@ -116,8 +116,8 @@ PL::PL() {
     RANDOM_BAD_PHRASE_5 = "Spróbujmy jeszcze raz: tu trzeba poprawić więcej niż jedną rzecz. "
                           + lineEndTest;
     EXPOSURE_BLUR_MANUAL = "W trybie manualnym wszystko zależy od ciebie. Spróbuj trybu "
-                           "preselekcji przysłony albo preselekcji czasu i przed zrobieniem zdjęcia "
-                           "sprawdź światłomierz. " + lineEndTest;
+                           "preselekcji przysłony albo preselekcji czasu i przed zrobieniem "
+                           "zdjęcia sprawdź światłomierz. " + lineEndTest;
     EXPOSURE_BLUR = "Zanim zrobisz zdjęcie, sprawdź na światłomierzu, czy ekspozycja będzie "
                     "prawidłowa. " + lineEndTest;
     EXPOSURE_BLUR_MULTIPLE = "Jeśli utkniesz, pomogą ci Objaśnienia i Przykłady w menu głównym. "
@@ -139,8 +139,8 @@ PL::PL() {
     CAMERASHAKE_LIGHTING_1 = "Przy tak słabym świetle nie będzie to jednak łatwe. " + lineEndTest;
     CAMERASHAKE_LIGHTING_2 = "Przy tym świetle da się to zrobić. " + lineEndTest;
     CAMERASHAKE_LIGHTING_3 = "Przy tak dobrym świetle to proste. " + lineEndTest;
-    CAMERASHAKE_MM = "Pomoże też krótsza ogniskowa, czyli mniejsze przybliżenie: poruszenie aparatu "
-                     "jest przy niej mniej widoczne. " + lineEndTest;
+    CAMERASHAKE_MM = "Pomoże też krótsza ogniskowa, czyli mniejsze przybliżenie: poruszenie "
+                     "aparatu jest przy niej mniej widoczne. " + lineEndTest;
     CAMERASHAKE_COFFEE = "I może trochę mniej kawy! " + lineEndTest;
 
     SUBJECT_BLUR_1 = "Dziewczynka jest mocno rozmyta, bo czas naświetlania był za długi jak na to, "
@@ -157,7 +157,7 @@ PL::PL() {
     SUBJECT_BLUR_LIGHTING_2 = "Przy tym świetle da się to zrobić. " + lineEndTest;
     SUBJECT_BLUR_LIGHTING_3 = "Przy tak dobrym świetle to proste. " + lineEndTest;
 
-    OVER_EXPOSURE_1 = "To zdjęcie jest mocno prześwietlone: wpadło o wiele za dużo światła. "
+    OVER_EXPOSURE_1 = "To zdjęcie jest bardzo mocno prześwietlone: wpadło o wiele za dużo światła. "
                       + lineEndTest;
     OVER_EXPOSURE_2 = "To zdjęcie jest poważnie prześwietlone. Plik RAW można by jeszcze uratować "
                       "w edytorze zdjęć, ale JPEG już nie. " + lineEndTest;
@@ -170,8 +170,8 @@ PL::PL() {
                              "przysłony albo preselekcji czasu. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Zanim zrobisz zdjęcie, sprawdź na światłomierzu, jak jasne będzie. "
                              + lineEndTest;
-    UNDER_EXPOSURE_1 = "To zdjęcie jest mocno niedoświetlone: wpadło o wiele za mało światła. "
-                       + lineEndTest;
+    UNDER_EXPOSURE_1 = "To zdjęcie jest bardzo mocno niedoświetlone: wpadło o wiele za mało "
+                       "światła. " + lineEndTest;
     UNDER_EXPOSURE_2 = "To zdjęcie jest poważnie niedoświetlone. Plik RAW można by jeszcze "
                        "uratować w edytorze zdjęć, ale byłoby na nim mnóstwo ziarna. "
                        + lineEndTest;
@@ -231,9 +231,10 @@ PL::PL() {
                   + lineEndTest;
     ADDL_GOOD_3 = "I jeszcze udało ci się zamrozić kręcący się wiatraczek! " + lineEndTest;
 
-    EXTRA_1 = "Szeroki kadr z daleka pokazuje mnóstwo szczegółów i przestrzeni, a wszystko jest "
-              "ostre bez względu na przysłonę. " + lineEndTest;
-    EXTRA_2 = "Z bliska i z szerokim kątem większa część tła pozostaje ostra. " + lineEndTest;
+    EXTRA_1 = "Zdjęcie szerokim kątem z daleka pokazuje mnóstwo szczegółów i przestrzeni, a "
+              "wszystko jest ostre bez względu na przysłonę. " + lineEndTest;
+    EXTRA_2 = "Fotografując z bliska szerokim kątem, zachowujesz ostrość większej części tła. "
+              + lineEndTest;
     EXTRA_3 = "Przy słabym świetle szeroki kąt pomaga też uniknąć poruszenia przy dłuższych "
               "czasach naświetlania, których wtedy potrzebujesz. " + lineEndTest;
     EXTRA_4 = "Ładnie rozmyte tło! Gdyby podejść bliżej do obiektu, tło rozmyłoby się jeszcze "
