@@ -151,3 +151,15 @@ const std::vector<LVStrings::Key>& LVStrings::Keys() {
 }
 
 #undef LV_KEY
+
+void LVStrings::ReusePraiseForRepeats() {
+    QString* const repeats[] = {&RANDOM_GOOD_AGAIN_10, &RANDOM_GOOD_AGAIN_11, &RANDOM_GOOD_AGAIN_12,
+                                &RANDOM_GOOD_AGAIN_13, &RANDOM_GOOD_AGAIN_14, &RANDOM_GOOD_AGAIN_15,
+                                &RANDOM_GOOD_AGAIN_16, &RANDOM_GOOD_AGAIN_17, &RANDOM_GOOD_AGAIN_18,
+                                &RANDOM_GOOD_AGAIN_19, &RANDOM_GOOD_AGAIN_20, &RANDOM_GOOD_AGAIN_21};
+    const QString* const phrases[] = {&RANDOM_GOOD_PHRASE_1, &RANDOM_GOOD_PHRASE_2,  &RANDOM_GOOD_PHRASE_3,
+                                      &RANDOM_GOOD_PHRASE_4, &RANDOM_GOOD_PHRASE_5,  &RANDOM_GOOD_PHRASE_6,
+                                      &RANDOM_GOOD_PHRASE_7, &RANDOM_GOOD_PHRASE_8,  &RANDOM_GOOD_PHRASE_9,
+                                      &RANDOM_GOOD_PHRASE_10, &RANDOM_GOOD_PHRASE_11, &RANDOM_GOOD_PHRASE_12};
+    for (int i = 0; i < 12; ++i) *repeats[i] = *phrases[i];
+}

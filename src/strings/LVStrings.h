@@ -170,5 +170,8 @@ public:
     QString EXTRA_7;
 
 protected:
+    // RANDOM_GOOD_AGAIN_10 to _21 repeat the praise of RANDOM_GOOD_PHRASE_1 to _12 in every table.
+    void ReusePraiseForRepeats();
+
     QString lineEndTest = "|";
 };

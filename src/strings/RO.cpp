@@ -210,18 +210,7 @@ RO::RO() {
     RANDOM_GOOD_AGAIN_7 = "Încă una de nota zece! " + lineEndTest;
     RANDOM_GOOD_AGAIN_8 = "Încă o dată, bravo! " + lineEndTest;
     RANDOM_GOOD_AGAIN_9 = "Încă o fotografie excelentă! " + lineEndTest;
-    RANDOM_GOOD_AGAIN_10 = RANDOM_GOOD_PHRASE_1;
-    RANDOM_GOOD_AGAIN_11 = RANDOM_GOOD_PHRASE_2;
-    RANDOM_GOOD_AGAIN_12 = RANDOM_GOOD_PHRASE_3;
-    RANDOM_GOOD_AGAIN_13 = RANDOM_GOOD_PHRASE_4;
-    RANDOM_GOOD_AGAIN_14 = RANDOM_GOOD_PHRASE_5;
-    RANDOM_GOOD_AGAIN_15 = RANDOM_GOOD_PHRASE_6;
-    RANDOM_GOOD_AGAIN_16 = RANDOM_GOOD_PHRASE_7;
-    RANDOM_GOOD_AGAIN_17 = RANDOM_GOOD_PHRASE_8;
-    RANDOM_GOOD_AGAIN_18 = RANDOM_GOOD_PHRASE_9;
-    RANDOM_GOOD_AGAIN_19 = RANDOM_GOOD_PHRASE_10;
-    RANDOM_GOOD_AGAIN_20 = RANDOM_GOOD_PHRASE_11;
-    RANDOM_GOOD_AGAIN_21 = RANDOM_GOOD_PHRASE_12;
+    ReusePraiseForRepeats();
     ADDL_GOOD_1 = "Acum încearcă alt mod de expunere decât Program (P), ca să ai mai mult control "
                   "creativ. " + lineEndTest;
     ADDL_GOOD_2 = "Cauți idei pentru alte setări? Atinge Exemple în meniul principal. "

@@ -136,6 +136,12 @@ TEST(StringManagerTables, EachCodeGetsItsOwnTableAndUnknownCodesGetEnglish) {
     EXPECT_EQ(UK().DISTANCE, QString::fromUtf8("Відстань"));
 }
 
+TEST_P(StringTable, LaterRepeatPraiseReusesThePraiseOfAFirstGoodPhoto) {
+    EXPECT_EQ(table->RANDOM_GOOD_AGAIN_10, table->RANDOM_GOOD_PHRASE_1);
+    EXPECT_EQ(table->RANDOM_GOOD_AGAIN_21, table->RANDOM_GOOD_PHRASE_12);
+    EXPECT_NE(table->RANDOM_GOOD_AGAIN_9, table->RANDOM_GOOD_PHRASE_12);
+}
+
 TEST(EnglishTable, BackButtonBreaksAfterBackTo) {
     EXPECT_EQ(EN().PHOTO_BACK_TO_EXAMPLES.split('\n'), QStringList({"Back to", "Examples"}));
 }
