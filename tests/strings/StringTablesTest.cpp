@@ -1,4 +1,6 @@
 #include "controllers/StringManager.h"
+#include "harness/Harness.h"
+#include "models/LumavoState.h"
 #include "strings/EN.h"
 #include "strings/DA.h"
 #include "strings/DE.h"
@@ -89,9 +91,13 @@ namespace {
 const char* const CODES[] = {"da", "de", "en", "es", "fr", "id", "it", "pl", "pt", "ro", "sv", "ru", "uk", "ko"};
 }  // namespace
 
+// Each table is built the way the application builds it: through SetLanguage.
 class StringTable : public ::testing::TestWithParam<const char*> {
 protected:
-    std::unique_ptr<LVStrings> table = StringManager::TableFor(GetParam());
+    StringTable() { root->strings->SetLanguage(GetParam()); }
+    Harness harness{[] { return std::make_unique<LumavoState>(); }};
+    LumavoState* root = static_cast<LumavoState*>(harness.Root());
+    const LVStrings* table = root->strings->currentLanguage();
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(CODES),
@@ -117,7 +123,7 @@ TEST_P(StringTable, EveryCharacterIsInTheFontsTheLanguageGets) {
     for (const QString& font : {FontRule::HeaderFont(GetParam()), FontRule::BodyFont(GetParam())})
         for (bool bold : {false, true})
             for (const auto& [name, field] : LVStrings::Keys()) {
-                const auto missing = MissingGlyphs(table.get()->*field, font, bold);
+                const auto missing = MissingGlyphs(table->*field, font, bold);
                 EXPECT_TRUE(missing.empty()) << name << " in " << font.toStdString() << ": " << Describe(missing.front());
             }
 }
