@@ -94,10 +94,13 @@ const char* const CODES[] = {"da", "de", "en", "es", "fr", "id", "it", "pl", "pt
 // Each table is built the way the application builds it: through SetLanguage.
 class StringTable : public ::testing::TestWithParam<const char*> {
 protected:
-    StringTable() { root->strings->SetLanguage(GetParam()); }
+    StringTable() {
+        root->strings->SetLanguage(GetParam());
+        table = root->strings->currentLanguage();
+    }
     Harness harness{[] { return std::make_unique<LumavoState>(); }};
     LumavoState* root = static_cast<LumavoState*>(harness.Root());
-    const LVStrings* table = root->strings->currentLanguage();
+    const LVStrings* table = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(CODES),
