@@ -1,4 +1,5 @@
 #include "platform/Art.h"
+#include "platform/ArtFrames.h"
 #include "platform/Stage.h"
 
 #include <QImage>
@@ -30,4 +31,13 @@ TEST(ArtShapeTest, RendersSharplyAtEveryScale) {
     EXPECT_EQ(frame.pixelColor(181, 31), QColor(Qt::red));
     EXPECT_EQ(frame.pixelColor(238, 88), QColor(Qt::red));
     EXPECT_EQ(frame.pixelColor(178, 31), QColor(Qt::blue));
+}
+
+TEST(ArtFramesTest, EachFrameShowsItsOwnElement) {
+    ArtFrames frames("fixture", {{"backdrop", "default"}, {"square", "press"}});
+    EXPECT_EQ(frames.TotalFrames(), 2);
+    EXPECT_EQ(frames.GetBounds(&frames), QRectF(0, 0, 100, 50));
+    frames.GotoAndStop("press");
+    EXPECT_EQ(frames.GetBounds(&frames), QRectF(60, 10, 20, 20));
+    EXPECT_EQ(frames.CurrentLabel(), "press");
 }
