@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "_dev/Stats.h"
 #include "app/Placeholder.h"
+#include "app/Application.h"
+#include "harness/Screenshot.h"
 #include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -13,6 +15,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The screenshot command never opens a window.
+    if (argc > 1 && qstrcmp(argv[1], "screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Lumavo");
     QGuiApplication::setOrganizationName("Lumavo");
@@ -27,11 +31,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!Fonts::Register()) return 1;
+    if (options.command == CommandLine::Command::Screenshot) return TakeScreenshot(options);
     if (options.dpi) ScreenDensity::SetOverride(*options.dpi);
 
     Clock& clock = Clock::Current();
     Stage stage(options.width, options.height);
-    stage.AddChild(std::make_unique<LumavoState>());
+    stage.AddChild(CreateLumavo());
     stage.AddChild(std::make_unique<Placeholder>());
     if (options.stats) stage.AddChild(std::make_unique<Stats>());
 

@@ -15,11 +15,18 @@ struct CommandLine {
     static constexpr double MIN_DPI = 50;
     static constexpr double MAX_DPI = 1000;
 
+    enum class Command { Run, Screenshot };
+
+    Command command = Command::Run;
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
     bool fullscreen = false;
     bool stats = false;
     std::optional<double> dpi;
+    // screenshot only
+    QString output;
+    QString language = "en";
+    QString view;
     bool help = false;
     QString error;
 

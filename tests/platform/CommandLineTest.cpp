@@ -15,6 +15,18 @@ struct ArgsCase {
 class CommandLineCases : public ::testing::TestWithParam<ArgsCase> {};
 }  // namespace
 
+TEST(CommandLineScreenshot, TakesItsOwnOptions) {
+    const CommandLine line = CommandLine::Parse(
+        {"lumavo", "screenshot", "--size", "768x1024", "--dpi", "132", "-o", "shots/n.png", "--lang", "ko", "--view",
+         "about view"});
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.command, CommandLine::Command::Screenshot);
+    EXPECT_EQ(line.width, 768);
+    EXPECT_EQ(line.output, "shots/n.png");
+    EXPECT_EQ(line.language, "ko");
+    EXPECT_EQ(line.view, "about view");
+}
+
 TEST_P(CommandLineCases, ParsesOrNamesTheValidValues) {
     const auto& c = GetParam();
     const CommandLine line = CommandLine::Parse(QStringList{"lumavo"} + c.args);
@@ -41,5 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{"MissingSize", {"--size"}, 0, 0, false, 0, "--size takes"},
                       ArgsCase{"NegativeDpi", {"--dpi", "-3"}, 0, 0, false, 0, "--dpi takes"},
                       ArgsCase{"TextDpi", {"--dpi", "nan"}, 0, 0, false, 0, "--dpi takes"},
-                      ArgsCase{"Unknown", {"--frobnicate"}, 0, 0, false, 0, "unknown option '--frobnicate'"}),
+                      ArgsCase{"Unknown", {"--frobnicate"}, 0, 0, false, 0, "unknown option '--frobnicate'"},
+                      ArgsCase{"ScreenshotNeedsAFile", {"screenshot"}, 0, 0, false, 0, "screenshot needs -o"},
+                      ArgsCase{"ScreenshotWantsPng", {"screenshot", "-o", "a.jpg"}, 0, 0, false, 0, "-o takes"},
+                      ArgsCase{"ScreenshotLanguage", {"screenshot", "-o", "a.png", "--lang", "xx"}, 0, 0, false, 0,
+                               "--lang takes one of 'da', 'de', 'en'"},
+                      ArgsCase{"ScreenshotView", {"screenshot", "-o", "a.png", "--view=menu"}, 0, 0, false, 0,
+                               "--view takes one of 'viewfinder view'"},
+                      ArgsCase{"ScreenshotHasNoWindow", {"screenshot", "-o", "a.png", "--fullscreen"}, 0, 0, false, 0,
+                               "unknown option '--fullscreen' for screenshot"}),
     [](const auto& info) { return std::string(info.param.name); });

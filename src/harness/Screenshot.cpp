@@ -1,0 +1,48 @@
+#include "harness/Screenshot.h"
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "controllers/StringManager.h"
+#include "harness/Harness.h"
+#include "models/LumavoState.h"
+#include "platform/LocalStore.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+// Long enough for the start-up fades, the menu's opening moves and the first layouts.
+constexpr double SETTLE_SECONDS = 3;
+}  // namespace
+
+int TakeScreenshot(const CommandLine& options) {
+    QTemporaryDir store;
+    if (!store.isValid()) {
+        std::fprintf(stderr, "lumavo: cannot make a temporary directory for the screenshot's store\n");
+        return 1;
+    }
+    LocalStore::SetDirectory(store.path());
+    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, options.language);
+
+    Harness::Options harnessOptions;
+    harnessOptions.width = options.width;
+    harnessOptions.height = options.height;
+    if (options.dpi) harnessOptions.dpi = *options.dpi;
+    harnessOptions.storeDirectory = store.path();
+    Harness harness(harnessOptions, [] { return CreateLumavo(); });
+    harness.Advance(SETTLE_SECONDS);
+    if (!options.view.isEmpty()) {
+        auto* root = static_cast<LumavoState*>(harness.Root());
+        if (options.view == LumavoState::EXPLANATIONS_VIEW || options.view == LumavoState::OVERVIEW_VIEW)
+            root->SetCurrentView(options.view);
+        else
+            root->SetQueuedView(options.view);
+        harness.Advance(SETTLE_SECONDS);
+    }
+    if (!harness.SavePng(options.output)) {
+        std::fprintf(stderr, "lumavo: cannot write %s\n", qPrintable(options.output));
+        return 1;
+    }
+    return 0;
+}
