@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 #include "_dev/Stats.h"
-#include "app/Placeholder.h"
 #include "app/Application.h"
 #include "harness/Screenshot.h"
 #include "models/LumavoState.h"
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
     Clock& clock = Clock::Current();
     Stage stage(options.width, options.height);
     stage.AddChild(CreateLumavo());
-    stage.AddChild(std::make_unique<Placeholder>());
     if (options.stats) stage.AddChild(std::make_unique<Stats>());
 
     StageWindow window(stage, clock);

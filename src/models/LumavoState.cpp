@@ -13,6 +13,11 @@
 
 LumavoState::LumavoState(const ViewFactory& createViews) {
     SetName("lumavoState");
+    AddEventListener(ADDED_TO_STAGE, this, [this](Event&) {
+        auto pending = std::move(onStage);
+        onStage.clear();
+        for (auto& fn : pending) fn(*GetStage());
+    });
     if (createViews) createViews(*this);
     StartUp();
 }
@@ -32,9 +37,8 @@ void LumavoState::StartUp() {
     cameraSettings->Load(LoadableSettings());
     idleFadeTransition = std::make_unique<FadeTransition>(this, &idleFadeTransition);
     fadeTransition = idleFadeTransition.get();
-    // Key presses reach the root once it is on the stage.
-    AddEventListener(ADDED_TO_STAGE, this, [this](Event&) {
-        GetStage()->AddEventListener(KeyboardEvent::KEY_DOWN, this, &LumavoState::KeyHandler);
+    WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &LumavoState::KeyHandler);
     });
     const QString stored = strings->StoredLanguage();
     if (stored.isEmpty()) {
@@ -44,6 +48,13 @@ void LumavoState::StartUp() {
         firstLaunch = false;
         DispatchEvent(LVEvent(LVEvent::APP_OPEN_OVERVIEW));
     }
+}
+
+void LumavoState::WhenOnStage(std::function<void(Stage&)> fn) {
+    if (Stage* stage = GetStage())
+        fn(*stage);
+    else
+        onStage.push_back(std::move(fn));
 }
 
 void LumavoState::KeyHandler(Event& event) {

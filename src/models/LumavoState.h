@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Blinker;
 class CameraSettings;
 class Event;
 class FadeTransition;
+class Stage;
 class StringManager;
 
 // The root of the display tree and the hub: it owns the model and the managers, keeps which
@@ -56,6 +58,9 @@ public:
 
     // Runs once per run, right after the settings model exists.
     CompletionSignal& ReadySignal() { return ready; }
+    // Runs `fn` once the root is on the stage, at once if it already is. Views subscribe to the
+    // stage through it while they are created, so their listeners run in creation order.
+    void WhenOnStage(std::function<void(Stage&)> fn);
 
     std::unique_ptr<StringManager> strings;
     std::unique_ptr<Blinker> blinker;
@@ -75,6 +80,7 @@ private:
     std::optional<double> controlsScale;
     bool photoWasExamplePhoto = false;
     CompletionSignal ready;
+    std::vector<std::function<void(Stage&)>> onStage;
     FadeTransition* fadeTransition = nullptr;
     std::unique_ptr<FadeTransition> idleFadeTransition;
 };

@@ -42,8 +42,10 @@ void Clip::PlaceOnFrames(DisplayObject* child, int firstFrame, int lastFrame) {
 }
 
 void Clip::ApplyPlacements() {
-    for (const Placement& p : placements)
-        p.child->SetVisible(currentFrame >= p.first && currentFrame <= p.last);
+    // A child placed on several spans shows on any of them.
+    std::map<DisplayObject*, bool> shown;
+    for (const Placement& p : placements) shown[p.child] |= currentFrame >= p.first && currentFrame <= p.last;
+    for (const auto& [child, visible] : shown) child->SetVisible(visible);
 }
 
 void Clip::Play() {

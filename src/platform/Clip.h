@@ -27,6 +27,7 @@ public:
     int FrameOfLabel(const QString& label) const;  // 0 when unknown
     // Runs each time the timeline enters the frame.
     void AddFrameScript(int frame, std::function<void()> script);
+    // The child shows on frames first to last; placed on several spans, it shows on each.
     void PlaceOnFrames(DisplayObject* child, int firstFrame, int lastFrame);
 
     void Play();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+#include <array>
+
+class CompactControls;
+class Event;
+class LumavoState;
+class Swatch;
+class Viewfinder;
+
+// The camera screen: the viewfinder with the live scene behind it, the covers that hide the
+// scene outside the viewfinder, and the controls around it, laid out for any stage shape.
+class LumavoView : public Clip {
+public:
+    static constexpr double WIDE_ASPECT = 1.6;
+    static constexpr double NARROW_ASPECT = 1.334;
+    static constexpr unsigned COVER_COLOR = 0x2a2d33;
+
+    explicit LumavoView(LumavoState* lumavoState);
+
+    void Layout();
+
+    Viewfinder* GetViewfinder() const { return viewfinder; }
+    Clip* ScenesWrapper() const { return scenesWrapper; }
+    CompactControls* GetCompactControls() const { return compactControls; }
+
+private:
+    void ViewChangeHandler(Event& event);
+
+    LumavoState* lumavoState;
+    Clip* scenesWrapper = nullptr;
+    std::array<Swatch*, 4> covers{};  // top, right, bottom, left
+    Viewfinder* viewfinder = nullptr;
+    Clip* gestureButton = nullptr;
+    CompactControls* compactControls = nullptr;
+    Clip* shutterButton = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+// Eyes that blink by themselves: open on frame 1, a blink from the label "blink", every 0.6 to
+// 3.6 seconds at random.
+class BlinkingEyes : public Clip {
+public:
+    BlinkingEyes(const QString& file, const QString& openId, const QString& halfId, const QString& closedId);
+
+private:
+    void ScheduleBlink();
+};

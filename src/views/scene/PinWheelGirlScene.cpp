@@ -1,0 +1,106 @@
+#include "views/scene/PinWheelGirlScene.h"
+
+#include "events/CameraSettingEvent.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/Bitmap.h"
+#include "views/scene/DerivedArt.h"
+#include "views/scene/Pinwheel.h"
+#include "views/scene/SubjectFigure.h"
+
+#include <cmath>
+
+namespace {
+constexpr const char* SCENE_ART = "scene";
+constexpr int BLUR_FRAMES = 13;
+// Blur of frame n in scene units: nothing at 1, strongest at 13.
+double BlurOfFrame(int frame) { return 2.4 * (frame - 1); }
+// Blurred frames need fewer pixels than the sharp art, which stays vector.
+constexpr double BLUR_PIXELS_PER_UNIT = 1.0;
+// The girl is drawn at four units per scene unit, standing at this point of the park.
+constexpr double GIRL_SCALE = 0.25;
+const QPointF GIRL_PLACE(40, 40);
+}  // namespace
+
+std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
+    auto content = std::make_unique<Clip>();
+    auto* background = content->AddChild(std::make_unique<Clip>());
+    background->SetName("background_mc");
+    auto* blurs = background->AddChild(std::make_unique<Clip>(BLUR_FRAMES));
+    blurs->SetName("backgroundBlurs_mc");
+    auto* sharp = blurs->AddChild(std::make_unique<ArtShape>(SCENE_ART, "background"));
+    blurs->PlaceOnFrames(sharp, 1, 1);
+    for (int frame = 2; frame <= BLUR_FRAMES; ++frame) {
+        auto* blurred =
+            blurs->AddChild(DerivedArt::Blurred(SCENE_ART, "background", BLUR_PIXELS_PER_UNIT, BlurOfFrame(frame)));
+        blurs->PlaceOnFrames(blurred, frame, frame);
+    }
+    auto* subject = content->AddChild(std::make_unique<Clip>());
+    subject->SetName("subject_mc");
+    subject->SetPosition(GIRL_PLACE.x(), GIRL_PLACE.y());
+    subject->SetScale(GIRL_SCALE);
+    auto* darkness = content->AddChild(std::make_unique<ArtShape>(SCENE_ART, "darkness_mc"));
+    darkness->SetName("darkness_mc");
+    return content;
+}
+
+PinWheelGirlScene::PinWheelGirlScene(LumavoState* lumavoState) : SceneBase(lumavoState, BuildContent()) {
+    girl = subject_mc->AddChild(std::make_unique<SubjectFigure>([this](double speed) { SetSubjectSpeed(speed); }));
+    girl->GotoAndPlay(1);
+}
+
+void PinWheelGirlScene::Init() {
+    lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::LIGHTING_CHANGE, this,
+                                                  &PinWheelGirlScene::LightingChangeHandler);
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PinWheelGirlScene::ViewChangeHandler);
+    Event none(CameraSettingEvent::LIGHTING_CHANGE);
+    LightingChangeHandler(none);
+}
+
+void PinWheelGirlScene::SetSubjectSpeed(double) {
+    // The photo processor takes the speed once it exists; until then the value is dropped.
+}
+
+void PinWheelGirlScene::LightingChangeHandler(Event&) {
+    const double alpha = 0.5 - lumavoState->cameraSettings->LightingPercent() * 0.5;
+    darkness_mc->SetAlpha(alpha);
+    darkness_mc->SetVisible(alpha != 0);
+}
+
+void PinWheelGirlScene::ProcessApertureHandler(Event&) {
+    const CameraSettings& s = *lumavoState->cameraSettings;
+    const double r = double(s.ApertureIndex()) / (s.ApertureCount() - 1);
+    const int preview = backgroundBlurs_mc->CurrentFrame();
+    backgroundBlurs_mc->GotoAndStop(static_cast<int>(std::floor(preview - (preview - 1) * r)));
+}
+
+int PinWheelGirlScene::PinwheelFrameFor(int p) {
+    if (p >= 28) return 2;
+    if (p >= 25) return 3;
+    if (p >= 21) return 4;
+    if (p >= 17) return 5;
+    if (p >= 13) return 6;
+    return 7;
+}
+
+void PinWheelGirlScene::ProcessShutterSpeedHandler(Event&) {
+    girl->GetPinwheel()->ShowStill(PinwheelFrameFor(lumavoState->cameraSettings->ShutterSpeedIndex()));
+}
+
+void PinWheelGirlScene::ViewChangeHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::VIEWFINDER_VIEW) {
+        PreviewBackgroundBlur();
+        girl->GetPinwheel()->Reset();
+        girl->Play();
+        girl->Ponytail()->Play();
+        girl->Ponytail2()->Play();
+    } else if (view == LumavoState::EXPLANATIONS_VIEW) {
+        girl->GetPinwheel()->Animation()->Stop();
+        girl->Stop();
+        girl->Ponytail()->Stop();
+        girl->Ponytail2()->Stop();
+    }
+}

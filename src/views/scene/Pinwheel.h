@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+class DisplayObject;
+
+// The pinwheel in the girl's hand: frame 1 is live, its rotor spinning in pinwheelAnimation;
+// frames 2 to 7 are still pictures from sharp (2) to a fully blurred disc (7), computed from
+// the rotor's art.
+class Pinwheel : public Clip {
+public:
+    static constexpr const char* ART = "pinwheel";
+    static constexpr int STILL_FRAMES = 6;
+
+    Pinwheel();
+    Clip* Animation() const { return pinwheelAnimation; }
+    // Back to the live, spinning pinwheel.
+    void Reset();
+    void ShowStill(int frame);
+
+private:
+    Clip* pinwheelAnimation = nullptr;
+};

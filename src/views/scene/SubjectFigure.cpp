@@ -1,0 +1,117 @@
+#include "views/scene/SubjectFigure.h"
+
+#include "platform/Art.h"
+#include "views/scene/BlinkingEyes.h"
+#include "views/scene/Pinwheel.h"
+
+#include <QTransform>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Pivots in girl units, read off the art.
+const QPointF WAIST(0, 104);
+const QPointF NECK(0, -58);
+const QPointF SHOULDER(52, -50);
+const QPointF PONYTAIL_ROOT(72, -165);
+const QPointF PONYTAIL2_ROOT(-72, -165);
+// Where the hand grips the stick, in girl units, and that grip on the pinwheel's stick, in its own.
+const QPointF HAND(166, -42);
+const QPointF GRIP(-14, 118);
+
+constexpr double SWAY_DEGREES = 2.6;
+constexpr double HEAD_TILT_DEGREES = 2.2;
+constexpr double ARM_DEGREES = 5;
+// The sway's two turning points, where the timeline reports the slowest speed.
+constexpr int FIRST_TURN = 27;
+constexpr int LOOP_FRAMES = SubjectFigure::TOTAL_FRAMES - SubjectFigure::START_LOOP + 1;
+constexpr int PONYTAIL_FRAMES = 40;
+constexpr double PONYTAIL_DEGREES = 7;
+
+QTransform About(QPointF pivot, double degrees) {
+    return QTransform::fromTranslate(-pivot.x(), -pivot.y()) * QTransform().rotate(degrees) *
+           QTransform::fromTranslate(pivot.x(), pivot.y());
+}
+
+// Puts a part drawn in document units where `placement` carries its origin, turned with it.
+void Place(DisplayObject* part, const QTransform& placement) {
+    const QPointF origin = placement.map(QPointF(0, 0));
+    part->SetPosition(origin.x(), origin.y());
+    part->SetRotation(std::atan2(placement.m12(), placement.m11()) * 180 / std::numbers::pi);
+}
+
+std::unique_ptr<Clip> Part(const QString& name, const QString& elementId) {
+    auto clip = std::make_unique<Clip>();
+    clip->SetName(name);
+    clip->AddChild(std::make_unique<ArtShape>(SubjectFigure::ART, elementId));
+    return clip;
+}
+
+// A ponytail swinging about its root on a loop of its own.
+class SwingingPonytail : public Clip {
+public:
+    SwingingPonytail(const QString& name, QPointF root) : Clip(PONYTAIL_FRAMES), root(root) {
+        SetName(name);
+        hair = AddChild(std::make_unique<ArtShape>(SubjectFigure::ART, name));
+        FrameChanged();
+    }
+
+protected:
+    void FrameChanged() override {
+        const double phase = 2 * std::numbers::pi * (CurrentFrame() - 1) / PONYTAIL_FRAMES;
+        Place(hair, About(root, PONYTAIL_DEGREES * std::sin(phase)));
+    }
+
+private:
+    QPointF root;
+    DisplayObject* hair;
+};
+}  // namespace
+
+double SubjectFigure::SwayAt(int frame) {
+    return SWAY_DEGREES * std::cos(2 * std::numbers::pi * (frame - FIRST_TURN) / LOOP_FRAMES);
+}
+
+SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
+    : Clip(TOTAL_FRAMES), reportSpeed(std::move(reportSpeed)) {
+    SetName("girl");
+    AddChild(std::make_unique<ArtShape>(ART, "groundShadow"));
+    AddChild(Part("shoes_mc", "shoes_mc"));
+    AddChild(Part("pants_mc", "pants_mc"));
+    torso = AddChild(Part("torso_mc", "torso_mc"));
+    head = AddChild(std::make_unique<Clip>());
+    head->SetName("head");
+    ponytail2 = head->AddChild(std::make_unique<SwingingPonytail>("ponytail2", PONYTAIL2_ROOT));
+    ponytail = head->AddChild(std::make_unique<SwingingPonytail>("ponytail", PONYTAIL_ROOT));
+    head->AddChild(std::make_unique<ArtShape>(ART, "head"));
+    head->AddChild(std::make_unique<BlinkingEyes>(ART, "eyesOpen", "eyesHalf", "eyesClosed"));
+    arm = AddChild(Part("arm_mc", "arm_mc"));
+    pinwheel = AddChild(std::make_unique<Pinwheel>());
+    // The two ponytails swing out of step.
+    ponytail->Play();
+    ponytail2->GotoAndPlay(20);
+
+    AddLabel(START_LOOP, "startLoop");
+    AddFrameScript(1, [this] { GotoAndPlay("startLoop"); });
+    AddFrameScript(TOTAL_FRAMES, [this] { GotoAndPlay("startLoop"); });
+    const std::pair<int, double> speeds[] = {{15, 1},   {23, 0.8}, {24, 0.6}, {25, 0.4}, {26, 0.3}, {29, 0.4},
+                                             {30, 0.6}, {31, 0.8}, {32, 1},   {48, 0.8}, {49, 0.6}, {50, 0.4},
+                                             {51, 0.3}, {54, 0.4}, {55, 0.6}, {56, 0.8}, {57, 1}};
+    for (const auto& [frame, speed] : speeds)
+        AddFrameScript(frame, [this, speed = speed] { this->reportSpeed(speed); });
+    FrameChanged();
+}
+
+void SubjectFigure::FrameChanged() {
+    const double sway = SwayAt(CurrentFrame());
+    const QTransform body = About(WAIST, sway);
+    Place(torso, body);
+    Place(head, About(NECK, HEAD_TILT_DEGREES * sway / SWAY_DEGREES) * body);
+    const QTransform armPlacement = About(SHOULDER, -ARM_DEGREES * sway / SWAY_DEGREES) * body;
+    Place(arm, armPlacement);
+    const QPointF hand = armPlacement.map(HAND);
+    const QTransform pinwheelPlacement =
+        QTransform::fromTranslate(-GRIP.x(), -GRIP.y()) * QTransform().rotate(sway) * QTransform::fromTranslate(hand.x(), hand.y());
+    Place(pinwheel, pinwheelPlacement);
+}
