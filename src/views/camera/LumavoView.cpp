@@ -40,9 +40,10 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     // Created after the scene and before this screen subscribes, so the strip lays itself out
     // first on every resize: this layout reads the strip's width.
     compactControls = AddChild(std::make_unique<CompactControls>(lumavoState));
+    // Subscribed before the root's start-up, which may show the Language screen at once.
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &LumavoView::ViewChangeHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        this->lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &LumavoView::ViewChangeHandler);
         viewfinder->Window()->SetVisible(false);
         Layout();
         stage.AddEventListener(Stage::ACTIVATE, this, [this](Event&) {

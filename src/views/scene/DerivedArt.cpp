@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -34,11 +36,26 @@ void DrawElement(QPainter& painter, QSvgRenderer& renderer, const QString& eleme
     painter.restore();
 }
 
-std::unique_ptr<Bitmap> Show(Raster raster, double pixelsPerUnit) {
+struct Derived {
+    std::shared_ptr<BitmapData> data;
+    QRectF documentArea;
+};
+
+// Every screen built in one process shares the pictures: they depend only on the art.
+std::map<std::tuple<QString, QString, double, double, bool>, Derived>& Cache() {
+    static std::map<std::tuple<QString, QString, double, double, bool>, Derived> cache;
+    return cache;
+}
+
+Derived Keep(Raster raster) {
     auto data = std::make_shared<BitmapData>(1, 1);
     data->Image() = std::move(raster.image);
-    auto bitmap = std::make_unique<Bitmap>(data);
-    bitmap->SetPosition(raster.documentArea.x(), raster.documentArea.y());
+    return {std::move(data), raster.documentArea};
+}
+
+std::unique_ptr<Bitmap> Show(const Derived& derived, double pixelsPerUnit) {
+    auto bitmap = std::make_unique<Bitmap>(derived.data);
+    bitmap->SetPosition(derived.documentArea.x(), derived.documentArea.y());
     bitmap->SetScale(1.0 / pixelsPerUnit);
     return bitmap;
 }
@@ -53,6 +70,8 @@ QImage Blank(const QRectF& area, double pixelsPerUnit) {
 
 std::unique_ptr<Bitmap> DerivedArt::Blurred(const QString& file, const QString& elementId, double pixelsPerUnit,
                                             double blurUnits) {
+    const auto key = std::make_tuple(file, elementId, pixelsPerUnit, blurUnits, false);
+    if (auto it = Cache().find(key); it != Cache().end()) return Show(it->second, pixelsPerUnit);
     QSvgRenderer* renderer = Art::Renderer(file);
     const QRectF bounds = Art::ElementBounds(file, elementId);
     if (!renderer || bounds.isEmpty()) return std::make_unique<Bitmap>();
@@ -67,11 +86,13 @@ std::unique_ptr<Bitmap> DerivedArt::Blurred(const QString& file, const QString& 
     }
     const double pass = blurUnits * pixelsPerUnit / std::sqrt(double(BLUR_PASSES));
     for (int i = 0; i < BLUR_PASSES; ++i) BoxBlur(image, pass, pass);
-    return Show({std::move(image), area}, pixelsPerUnit);
+    return Show(Cache()[key] = Keep({std::move(image), area}), pixelsPerUnit);
 }
 
 std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& elementId, double pixelsPerUnit,
                                           double degrees) {
+    const auto key = std::make_tuple(file, elementId, pixelsPerUnit, degrees, true);
+    if (auto it = Cache().find(key); it != Cache().end()) return Show(it->second, pixelsPerUnit);
     QSvgRenderer* renderer = Art::Renderer(file);
     const QRectF bounds = Art::ElementBounds(file, elementId);
     if (!renderer || bounds.isEmpty()) return std::make_unique<Bitmap>();
@@ -82,14 +103,25 @@ std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& el
     const QRectF area(-reach, -reach, 2 * reach, 2 * reach);
     const int samples = std::max(1, int(std::ceil(degrees / SWEEP_STEP_DEGREES)));
     const QImage blank = Blank(area, pixelsPerUnit);
+    QImage sharp = blank;
+    {
+        QPainter painter(&sharp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawElement(painter, *renderer, elementId, bounds, area, pixelsPerUnit, 0);
+    }
+    if (samples == 1) return Show(Cache()[key] = Keep({std::move(sharp), area}), pixelsPerUnit);
     std::vector<float> sum(size_t(blank.width()) * blank.height() * 4, 0.0f);
+    const QPointF centre(blank.width() / 2.0, blank.height() / 2.0);
     for (int s = 0; s < samples; ++s) {
+        // Turning the sharp picture about its centre, which is the document origin.
         QImage turn = blank;
         {
             QPainter painter(&turn);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const double angle = samples == 1 ? 0 : degrees * s / (samples - 1) - degrees / 2;
-            DrawElement(painter, *renderer, elementId, bounds, area, pixelsPerUnit, angle);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(centre);
+            painter.rotate(degrees * s / (samples - 1) - degrees / 2);
+            painter.translate(-centre);
+            painter.drawImage(QPointF(0, 0), sharp);
         }
         for (int y = 0; y < turn.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(turn.constScanLine(y));
@@ -113,5 +145,5 @@ std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& el
             line[x] = qRgba(std::min(channel(1), a), std::min(channel(2), a), std::min(channel(3), a), a);
         }
     }
-    return Show({std::move(image), area}, pixelsPerUnit);
+    return Show(Cache()[key] = Keep({std::move(image), area}), pixelsPerUnit);
 }

@@ -19,9 +19,8 @@ constexpr int BLUR_FRAMES = 13;
 double BlurOfFrame(int frame) { return 2.4 * (frame - 1); }
 // Blurred frames need fewer pixels than the sharp art, which stays vector.
 constexpr double BLUR_PIXELS_PER_UNIT = 1.0;
-// The girl is drawn at four units per scene unit, standing at this point of the park.
-constexpr double GIRL_SCALE = 0.25;
-const QPointF GIRL_PLACE(40, 40);
+// The girl's art is larger than the park's; her anchor, at her chest, is the scene's origin.
+constexpr double GIRL_SCALE = 0.267;
 }  // namespace
 
 std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
@@ -39,7 +38,6 @@ std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
     }
     auto* subject = content->AddChild(std::make_unique<Clip>());
     subject->SetName("subject_mc");
-    subject->SetPosition(GIRL_PLACE.x(), GIRL_PLACE.y());
     subject->SetScale(GIRL_SCALE);
     auto* darkness = content->AddChild(std::make_unique<ArtShape>(SCENE_ART, "darkness_mc"));
     darkness->SetName("darkness_mc");

@@ -11,14 +11,17 @@
 
 namespace {
 // Pivots in girl units, read off the art.
-const QPointF WAIST(0, 104);
-const QPointF NECK(0, -58);
-const QPointF SHOULDER(52, -50);
-const QPointF PONYTAIL_ROOT(72, -165);
-const QPointF PONYTAIL2_ROOT(-72, -165);
-// Where the hand grips the stick, in girl units, and that grip on the pinwheel's stick, in its own.
-const QPointF HAND(166, -42);
-const QPointF GRIP(-14, 118);
+const QPointF FEET(0, 380);
+const QPointF HIP(0, 116);
+const QPointF NECK(0, -54);
+const QPointF SHOULDER(48, -30);
+const QPointF PONYTAIL_ROOT(69, -164);
+const QPointF PONYTAIL2_ROOT(-69, -164);
+// Where the fist grips the stick, in girl units, and that grip on the pinwheel's stick, in its own.
+const QPointF HAND(166, -46);
+const QPointF GRIP(-20, 140);
+// The legs lean with the sway, the body above the hips leans further.
+constexpr double LEG_SHARE = 0.6;
 
 constexpr double SWAY_DEGREES = 2.6;
 constexpr double HEAD_TILT_DEGREES = 2.2;
@@ -78,7 +81,7 @@ SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
     SetName("girl");
     AddChild(std::make_unique<ArtShape>(ART, "groundShadow"));
     AddChild(Part("shoes_mc", "shoes_mc"));
-    AddChild(Part("pants_mc", "pants_mc"));
+    pants = AddChild(Part("pants_mc", "pants_mc"));
     torso = AddChild(Part("torso_mc", "torso_mc"));
     head = AddChild(std::make_unique<Clip>());
     head->SetName("head");
@@ -105,7 +108,9 @@ SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
 
 void SubjectFigure::FrameChanged() {
     const double sway = SwayAt(CurrentFrame());
-    const QTransform body = About(WAIST, sway);
+    const QTransform legs = About(FEET, LEG_SHARE * sway);
+    Place(pants, legs);
+    const QTransform body = About(HIP, (1 - LEG_SHARE) * sway) * legs;
     Place(torso, body);
     Place(head, About(NECK, HEAD_TILT_DEGREES * sway / SWAY_DEGREES) * body);
     const QTransform armPlacement = About(SHOULDER, -ARM_DEGREES * sway / SWAY_DEGREES) * body;

@@ -30,6 +30,7 @@ protected:
 
 private:
     std::function<void(double)> reportSpeed;
+    Clip* pants = nullptr;
     Clip* torso = nullptr;
     Clip* arm = nullptr;
     Clip* head = nullptr;
