@@ -46,7 +46,6 @@ std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
 
 PinWheelGirlScene::PinWheelGirlScene(LumavoState* lumavoState) : SceneBase(lumavoState, BuildContent()) {
     girl = subject_mc->AddChild(std::make_unique<SubjectFigure>([this](double speed) { SetSubjectSpeed(speed); }));
-    girl->GotoAndPlay(1);
 }
 
 void PinWheelGirlScene::Init() {

@@ -103,7 +103,8 @@ SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
                                              {51, 0.3}, {54, 0.4}, {55, 0.6}, {56, 0.8}, {57, 1}};
     for (const auto& [frame, speed] : speeds)
         AddFrameScript(frame, [this, speed = speed] { this->reportSpeed(speed); });
-    FrameChanged();
+    // What the script of frame 1 does when the figure first appears.
+    GotoAndPlay("startLoop");
 }
 
 void SubjectFigure::FrameChanged() {

@@ -1,0 +1,80 @@
+#include "platform/Bitmap.h"
+
+#include "platform/BitmapData.h"
+#include "platform/BlitImage.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// Beyond this a resampled copy costs more memory than it saves time.
+constexpr double MAX_RESAMPLED_PIXELS = 4096.0 * 4096.0;
+}  // namespace
+
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {}
+
+void Bitmap::SetBitmapData(std::shared_ptr<BitmapData> value) {
+    data = std::move(value);
+    resampled = {};
+    Invalidate();
+}
+
+void Bitmap::SetSmoothing(bool value) {
+    smoothing = value;
+    Invalidate();
+}
+
+QRectF Bitmap::ContentBounds() const {
+    if (!data || data->Image().isNull()) return {};
+    return {0, 0, double(data->Width()), double(data->Height())};
+}
+
+void Bitmap::DrawContent(QPainter& painter) const {
+    if (!data || data->Image().isNull()) return;
+    const QImage& image = data->Image();
+    const QTransform device = painter.transform();
+    if (MovesByWholePixels(device)) {
+        if (!BlitImage(painter, image)) painter.drawImage(QPointF(0, 0), image);
+        return;
+    }
+
+    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
+    const QTransform rest = device * QTransform::fromTranslate(-whole.x(), -whole.y());
+    const qint64 sourceKey = image.cacheKey();
+    const bool current = !resampled.image.isNull() && resampled.transform == rest &&
+                         resampled.sourceKey == sourceKey && resampled.smoothing == smoothing;
+    if (!current) {
+        const bool again = lastTransform == rest && lastSourceKey == sourceKey;
+        lastTransform = rest;
+        lastSourceKey = sourceKey;
+        const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
+        if (bounds.isEmpty()) return;
+        if (!again || double(bounds.width()) * bounds.height() > MAX_RESAMPLED_PIXELS) {
+            resampled = {};
+            DrawResampled(painter, image);
+            return;
+        }
+        resampled.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        resampled.image.fill(Qt::transparent);
+        QPainter copy(&resampled.image);
+        copy.setRenderHints(painter.renderHints());
+        copy.setTransform(rest * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+        DrawResampled(copy, image);
+        copy.end();
+        resampled.offset = bounds.topLeft();
+        resampled.transform = rest;
+        resampled.sourceKey = sourceKey;
+        resampled.smoothing = smoothing;
+    }
+    painter.setTransform(QTransform::fromTranslate(whole.x() + resampled.offset.x(), whole.y() + resampled.offset.y()));
+    if (!BlitImage(painter, resampled.image)) painter.drawImage(QPointF(0, 0), resampled.image);
+    painter.setTransform(device);
+}
+
+void Bitmap::DrawResampled(QPainter& painter, const QImage& image) const {
+    const bool painterSmooths = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (painterSmooths != smoothing) painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    painter.drawImage(QPointF(0, 0), image);
+    if (painterSmooths != smoothing) painter.setRenderHint(QPainter::SmoothPixmapTransform, painterSmooths);
+}

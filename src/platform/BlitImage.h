@@ -1,0 +1,17 @@
+#pragma once
+
+class QImage;
+class QPainter;
+class QTransform;
+
+// Whether a transform only moves by whole pixels, so that an image drawn through it is copied
+// pixel for pixel.
+bool MovesByWholePixels(const QTransform& transform);
+
+// Blends a premultiplied ARGB (or opaque RGB32) image source-over onto the image a painter
+// paints on, with the image's top-left corner at the painter's origin, writing the pixels
+// directly, on one thread, with the painter's own rounding. It does so only when nothing else
+// about the painter matters: a raster image target of the same format, source-over, no clip,
+// full opacity and a transform that moves by whole pixels. Returns false, having drawn nothing,
+// otherwise and on processors without AVX2: the painter's own drawing is then the way.
+bool BlitImage(QPainter& painter, const QImage& image);
