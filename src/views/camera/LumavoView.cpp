@@ -10,12 +10,21 @@
 #include "views/camera/Viewfinder.h"
 #include "views/controls/CompactControls.h"
 #include "views/scene/PinWheelGirlScene.h"
+#include "views/scene/SceneFadeCover.h"
 
 namespace {
 constexpr const char* COVER_NAMES[] = {"viewfinderCoverTop_mc", "viewfinderCoverRight_mc", "viewfinderCoverBottom_mc",
                                        "viewfinderCoverLeft_mc"};
 
 double R(double v) { return Round::Nearest(v); }
+
+// The scene holder sits at (Vw/2, Vh/2.15) of the viewfinder and takes its scales, so the
+// window's place in scene units follows from the viewfinder art alone.
+QRectF WindowInSceneUnits() {
+    const QRectF frame = Art::ElementBounds(Viewfinder::ART, "viewfinder");
+    const QRectF window = Art::ElementBounds(Viewfinder::ART, "viewfinderWindow");
+    return window.translated(-frame.width() / 2, -frame.height() / 2.15);
+}
 
 template <class T>
 T* Named(T* object, const QString& name) {
@@ -30,6 +39,7 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     // gesture area over its window, then the controls.
     scenesWrapper = Named(AddChild(std::make_unique<Clip>()), "scenesWrapper_mc");
     scenesWrapper->AddChild(std::make_unique<PinWheelGirlScene>(lumavoState));
+    scenesWrapper->AddChild(std::make_unique<SceneFadeCover>(lumavoState, WindowInSceneUnits()));
     for (size_t i = 0; i < covers.size(); ++i)
         covers[i] = Named(AddChild(std::make_unique<Swatch>(COVER_COLOR)), COVER_NAMES[i]);
     viewfinder = AddChild(std::make_unique<Viewfinder>());

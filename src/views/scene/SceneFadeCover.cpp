@@ -1,0 +1,32 @@
+#include "views/scene/SceneFadeCover.h"
+
+#include "events/LVEvent.h"
+#include "models/LumavoState.h"
+#include "platform/Swatch.h"
+#include "platform/Tween.h"
+
+namespace {
+constexpr unsigned COVER_COLOR = 0x0c0d11;
+}
+
+SceneFadeCover::SceneFadeCover(LumavoState* lumavoState, QRectF area) : lumavoState(lumavoState) {
+    SetName("sceneFadeCover_mc");
+    AddChild(std::make_unique<Swatch>(COVER_COLOR, area));
+    SetMouseEnabled(false);
+    SetMouseChildren(false);
+    SetAlpha(0);
+    SetVisible(false);
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &SceneFadeCover::ViewChangeHandler);
+}
+
+void SceneFadeCover::ViewChangeHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    const bool tour = view == LumavoState::EXPLANATIONS_VIEW;
+    if (tour || view == LumavoState::OVERVIEW_VIEW) {
+        SetVisible(true);
+        Tweener::To(this, transitionTime, {.alpha = fadedAlpha, .ease = Ease::QuintOut});
+        SetScaleY(tour ? 1 : 1.08);
+    } else if (Visible()) {
+        Tweener::To(this, transitionTime, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
+    }
+}
