@@ -1,64 +1,355 @@
 #include "views/controls/CompactControls.h"
 
 #include "controllers/DeviceInfo.h"
+#include "controllers/ExposureCalculator.h"
 #include "controllers/Round.h"
+#include "events/CameraSettingEvent.h"
+#include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
 #include "models/Constants.h"
 #include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
+#include "platform/InputEvents.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "views/ApertureControl.h"
+#include "views/Blinker.h"
+#include "views/ControlNames.h"
+#include "views/ExpandedControlBase.h"
+#include "views/IsoControl.h"
+#include "views/LabelFormatter.h"
+#include "views/LightingControl.h"
+#include "views/LightingIcons.h"
+#include "views/ModeControl.h"
+#include "views/ShutterSpeedControl.h"
 
 namespace {
 constexpr const char* ART = "camera";
 constexpr const char* BUTTON_NAMES[] = {"lightingButton_mc", "modeButton_mc", "apertureButton_mc",
                                         "shutterSpeedButton_mc", "isoButton_mc", "tripodButton_mc"};
+const char* const CONTROL_NAMES[] = {ControlNames::LIGHTING, ControlNames::MODE, ControlNames::APERTURE,
+                                     ControlNames::SHUTTER_SPEED, ControlNames::ISO, ControlNames::TRIPOD};
+// Value displays sit in the middle of the 90 x 80 button.
+const QPointF MIDDLE(CompactControls::BUTTON_ART_WIDTH / 2, CompactControls::BUTTON_ART_HEIGHT / 2);
+constexpr double VALUE_TEXT_SIZE = 21;
+constexpr double VALUE_TEXT_ROOM = 82;
+constexpr unsigned VALUE_TEXT_COLOR = 0xF4F1E8;
 
-std::unique_ptr<Clip> MakeButton(const QString& name) {
-    auto button = std::make_unique<Clip>();
-    button->SetName(name);
-    auto* bg = button->AddChild(std::make_unique<ArtFrames>(
-        ART, std::vector<ArtFrames::Frame>{{"stripButtonBg_default", "default"}, {"stripButtonBg_press", "press"}}));
-    bg->SetName("buttonBg_mc");
-    auto hit = std::make_unique<HitArea>(
-        QRectF(0, 0, CompactControls::BUTTON_ART_WIDTH, CompactControls::BUTTON_ART_HEIGHT));
-    hit->SetName("button_btn");
-    button->AddChild(std::move(hit));
-    return button;
+// The tripod icon's timeline: a still off, the legs spreading, a still on, the legs folding.
+constexpr int TRIPOD_ON_FROM = 2, TRIPOD_ON_TO = 6, TRIPOD_ALREADY_ON = 7, TRIPOD_OFF_FROM = 8, TRIPOD_OFF_TO = 12;
+
+std::unique_ptr<Clip> MakeTripodIcon() {
+    std::vector<ArtFrames::Frame> frames{{"tripodIcon_stillOff", ""}};
+    for (int i = 1; i <= 5; ++i) frames.push_back({QString("tripodIcon_toOn%1").arg(i), i == 1 ? "tripodOn" : ""});
+    frames.push_back({"tripodIcon_stillOn", "tripodAlreadyOn"});
+    for (int i = 1; i <= 5; ++i) frames.push_back({QString("tripodIcon_toOff%1").arg(i), i == 1 ? "tripodOff" : ""});
+    auto icon = std::make_unique<ArtFrames>(ART, frames);
+    icon->SetName("tripodIcon_mc");
+    ArtFrames* raw = icon.get();
+    raw->AddFrameScript(TRIPOD_ON_TO, [raw] { raw->Stop(); });
+    raw->AddFrameScript(TRIPOD_OFF_TO, [raw] { raw->Stop(); });
+    return icon;
 }
 }  // namespace
 
 CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("compactControls_mc");
-    for (size_t i = 0; i < buttons.size(); ++i) buttons[i] = AddChild(MakeButton(BUTTON_NAMES[i]));
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        StripButton& b = buttons[i];
+        b.controlName = CONTROL_NAMES[i];
+        b.clip = AddChild(std::make_unique<Clip>());
+        b.clip->SetName(BUTTON_NAMES[i]);
+        b.background = b.clip->AddChild(std::make_unique<ArtFrames>(
+            ART, std::vector<ArtFrames::Frame>{{"stripButtonBg_default", "default"}, {"stripButtonBg_press", "press"}}));
+        b.background->SetName("buttonBg_mc");
+    }
+    lightingIcons = buttons[LIGHTING].clip->AddChild(std::make_unique<LightingIcons>());
+    lightingIcons->SetName("lightingIcons_mc");
+    modeIcons = buttons[MODE].clip->AddChild(std::make_unique<ArtFrames>(
+        ART, std::vector<ArtFrames::Frame>{
+                 {"modeIcon_P", "P"}, {"modeIcon_Av", "Av"}, {"modeIcon_Tv", "Tv"}, {"modeIcon_M", "M"}}));
+    modeIcons->SetName("modeIcons_mc");
+    tripodIcon = buttons[TRIPOD].clip->AddChild(MakeTripodIcon());
+    for (DisplayObject* icon : {static_cast<DisplayObject*>(lightingIcons), static_cast<DisplayObject*>(modeIcons),
+                                static_cast<DisplayObject*>(tripodIcon)})
+        icon->SetPosition(MIDDLE.x(), MIDDLE.y());
+    for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) {
+        auto* holder = buttons[b].clip->AddChild(std::make_unique<Clip>());
+        holder->SetName("text_mc");
+        holder->SetPosition(MIDDLE.x(), MIDDLE.y());
+        auto* text = holder->AddChild(std::make_unique<TextField>());
+        text->SetName("text_txt");
+        text->SetAutoSize(TextAutoSize::Center);
+        text->SetDefaultTextFormat(
+            {.font = Fonts::HEADER, .size = VALUE_TEXT_SIZE, .color = VALUE_TEXT_COLOR, .bold = true, .align = TextAlign::Center});
+        buttons[b].text = text;
+    }
+    for (StripButton& b : buttons) {
+        auto hit = std::make_unique<HitArea>(QRectF(0, 0, BUTTON_ART_WIDTH, BUTTON_ART_HEIGHT));
+        hit->SetName("button_btn");
+        b.hit = b.clip->AddChild(std::move(hit));
+    }
+
+    lumavoState->ReadySignal().Add([this] { Start(); });
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
         stage.AddEventListener(Stage::ORIENTATION_CHANGE, this, [this](Event&) { Layout(); });
         stage.AddEventListener(Stage::ACTIVATE, this, [this](Event&) {
-            Clock::Current().DelayedCall(1, this, Clock::Key(&CompactControls::Layout), [this] { Layout(); });
+            Clock::Current().DelayedCall(1, this, "layout", [this] { Layout(); });
         });
         Layout();
     });
+    EnableButtons();
+    const auto create = [&](Button b, std::unique_ptr<ExpandedControlBase> control) {
+        buttons[b].expanded = control.get();
+        control->AddEventListener(LVControlEvent::CONTROL_FADEOUT_COMPLETE, this, [this](Event&) { CloseAll(); });
+        control->AddEventListener(LVControlEvent::RESET_CONTROL_IMMEDIATELY, this, [this](Event&) {
+            currentExpandedControl.clear();
+            for (Button e : {LIGHTING, MODE, APERTURE, SHUTTER_SPEED, ISO}) buttons[e].background->GotoAndStop("default");
+        });
+        buttons[b].parked = std::move(control);
+    };
+    create(LIGHTING, std::make_unique<LightingControl>(lumavoState));
+    create(MODE, std::make_unique<ModeControl>(lumavoState));
+    create(APERTURE, std::make_unique<ApertureControl>(lumavoState));
+    create(SHUTTER_SPEED, std::make_unique<ShutterSpeedControl>(lumavoState));
+    create(ISO, std::make_unique<IsoControl>(lumavoState));
+}
+
+CompactControls::~CompactControls() = default;
+
+std::array<Clip*, CompactControls::BUTTON_COUNT> CompactControls::Buttons() const {
+    std::array<Clip*, BUTTON_COUNT> clips{};
+    for (int i = 0; i < BUTTON_COUNT; ++i) clips[i] = buttons[i].clip;
+    return clips;
+}
+
+void CompactControls::Start() {
+    CameraSettings* settings = lumavoState->cameraSettings.get();
+    settings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, &CompactControls::SettingsLoadedHandler);
+    settings->AddEventListener(CameraSettingEvent::LIGHTING_CHANGE, this, &CompactControls::LightingChangeHandler);
+    settings->AddEventListener(CameraSettingEvent::MODE_CHANGE, this, &CompactControls::ModeChangeHandler);
+    settings->AddEventListener(CameraSettingEvent::APERTURE_CHANGE, this, &CompactControls::ApertureChangeHandler);
+    settings->AddEventListener(CameraSettingEvent::SHUTTER_SPEED_CHANGE, this,
+                               &CompactControls::ShutterSpeedChangeHandler);
+    settings->AddEventListener(CameraSettingEvent::ISO_CHANGE, this, &CompactControls::IsoChangeHandler);
+    settings->AddEventListener(CameraSettingEvent::TRIPOD_CHANGE, this, &CompactControls::TripodChangeHandler);
+    settings->exposureCalculator->AddEventListener(CameraSettingEvent::EXPOSURE_CALCULATION, this,
+                                                   &CompactControls::ExposureCalculationHandler);
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &CompactControls::ViewChangeHandler);
+    lumavoState->AddEventListener(CameraSettingEvent::KILL_TOUCH, this, &CompactControls::KillTouchHandler);
+    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &CompactControls::MainMenuActionHandler);
+    KillButtons();
+}
+
+void CompactControls::EnableButtons() {
+    enabled = true;
+    for (int i = 0; i < BUTTON_COUNT; ++i)
+        buttons[i].hit->AddEventListener(MouseEvent::MOUSE_DOWN, this,
+                                         [this, i](Event&) { PressHandler(static_cast<Button>(i)); });
+}
+
+void CompactControls::KillButtons() {
+    enabled = false;
+    for (StripButton& b : buttons) b.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
+}
+
+void CompactControls::PressHandler(Button button) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::VIEWFINDER_VIEW) {
+        if (button == TRIPOD) {
+            CloseAll();
+            lumavoState->cameraSettings->SetTripodValue(!lumavoState->cameraSettings->TripodValue());
+            return;
+        }
+        buttons[button].background->GotoAndStop("press");
+        Toggle(button);
+    } else if (view == LumavoState::EXPLANATIONS_VIEW) {
+        lumavoState->DispatchEvent(LVControlEvent(LVControlEvent::EXPLANATION, buttons[button].controlName));
+    }
+}
+
+void CompactControls::Toggle(Button button) {
+    StripButton& b = buttons[button];
+    if (currentExpandedControl != b.controlName) {
+        currentExpandedControl = b.controlName;
+        ResetExpandableControls();
+        Attach(button);
+        return;
+    }
+    b.expanded->FadeImmediately();
+    currentExpandedControl.clear();
+    b.background->GotoAndStop("default");
+}
+
+void CompactControls::Attach(Button button) {
+    StripButton& b = buttons[button];
+    if (!b.parked) return;
+    // Just right of the button, in its own units, so it scales with it.
+    b.parked->SetPosition(b.background->Width(), 0);
+    b.clip->AddChild(std::move(b.parked));
+}
+
+void CompactControls::Detach(Button button) {
+    StripButton& b = buttons[button];
+    if (b.parked) return;
+    std::unique_ptr<DisplayObject> owned = b.clip->RemoveChild(b.expanded);
+    b.parked.reset(static_cast<ExpandedControlBase*>(owned.release()));
+}
+
+void CompactControls::ResetExpandableControls() {
+    for (Button e : {LIGHTING, MODE, APERTURE, SHUTTER_SPEED, ISO}) Detach(e);
+    for (Button e : {LIGHTING, MODE, APERTURE, SHUTTER_SPEED, ISO})
+        if (buttons[e].controlName != currentExpandedControl) buttons[e].background->GotoAndStop("default");
+}
+
+void CompactControls::CloseAll() {
+    currentExpandedControl.clear();
+    ResetExpandableControls();
+}
+
+void CompactControls::SetText(Button button, const QString& value) {
+    TextField* text = buttons[button].text;
+    text->SetText(value);
+    text->SetPosition(-text->FieldWidth() / 2, -text->FieldHeight() / 2);
+    // A long label ("ISO 6400") shrinks to stay inside the button.
+    DisplayObject* holder = text->Parent();
+    holder->SetScale(std::min(1.0, VALUE_TEXT_ROOM / std::max(1.0, text->FieldWidth())));
+}
+
+void CompactControls::SettingsLoadedHandler(Event& event) {
+    LightingChangeHandler(event);
+    ModeChangeHandler(event);
+    ApertureChangeHandler(event);
+    ShutterSpeedChangeHandler(event);
+    IsoChangeHandler(event);
+    const bool on = lumavoState->cameraSettings->TripodValue();
+    buttons[TRIPOD].background->GotoAndStop(on ? "press" : "default");
+    if (on)
+        tripodIcon->GotoAndStop(TRIPOD_ALREADY_ON);
+    else
+        tripodIcon->GotoAndStop(1);
+}
+
+void CompactControls::LightingChangeHandler(Event&) { lightingIcons->SetIcon(lumavoState->cameraSettings->LightingPercent()); }
+
+void CompactControls::ModeChangeHandler(Event&) {
+    const QString& mode = lumavoState->cameraSettings->ModeValue();
+    if (mode == CameraSettings::APERTURE_PRIORITY)
+        modeIcons->GotoAndStop("Av");
+    else if (mode == CameraSettings::SHUTTER_PRIORITY)
+        modeIcons->GotoAndStop("Tv");
+    else if (mode == CameraSettings::MANUAL)
+        modeIcons->GotoAndStop("M");
+    else
+        modeIcons->GotoAndStop("P");
+    ApplyModeDimming();
+}
+
+void CompactControls::ApplyModeDimming() {
+    const QString& mode = lumavoState->cameraSettings->ModeValue();
+    const bool manual = mode == CameraSettings::MANUAL;
+    SetDimming(manual || mode == CameraSettings::APERTURE_PRIORITY, manual || mode == CameraSettings::SHUTTER_PRIORITY);
+}
+
+void CompactControls::SetDimming(bool apertureLit, bool shutterLit) {
+    const auto light = [](StripButton& b, bool lit) {
+        b.clip->Child("text_mc")->SetAlpha(lit ? 1 : DIMMED_ALPHA);
+        b.hit->SetVisible(lit);
+    };
+    light(buttons[APERTURE], apertureLit);
+    light(buttons[SHUTTER_SPEED], shutterLit);
+}
+
+void CompactControls::ApertureChangeHandler(Event&) {
+    SetText(APERTURE, LabelFormatter::Aperture(lumavoState->cameraSettings->ApertureValue()));
+}
+
+void CompactControls::ShutterSpeedChangeHandler(Event&) {
+    SetText(SHUTTER_SPEED, LabelFormatter::ShutterSpeedFull(lumavoState->cameraSettings->ShutterSpeedValue()));
+}
+
+void CompactControls::IsoChangeHandler(Event&) {
+    SetText(ISO, LabelFormatter::Iso(lumavoState->cameraSettings->IsoValue()));
+}
+
+void CompactControls::TripodChangeHandler(Event&) {
+    const bool on = lumavoState->cameraSettings->TripodValue();
+    buttons[TRIPOD].background->GotoAndStop(on ? "press" : "default");
+    tripodIcon->GotoAndPlay(on ? TRIPOD_ON_FROM : TRIPOD_OFF_FROM);
+}
+
+void CompactControls::ExposureCalculationHandler(Event&) {
+    const double ev = lumavoState->cameraSettings->exposureCalculator->ExposureValue();
+    const QString& mode = lumavoState->cameraSettings->ModeValue();
+    bool apertureBlinks = false, shutterBlinks = false;
+    if (ev != 0) {
+        if (mode == CameraSettings::APERTURE_PRIORITY) {
+            shutterBlinks = true;
+        } else if (mode == CameraSettings::SHUTTER_PRIORITY) {
+            apertureBlinks = true;
+        } else if (mode != CameraSettings::MANUAL) {
+            apertureBlinks = shutterBlinks = true;
+        }
+    }
+    Blinker& blinker = *lumavoState->blinker;
+    apertureBlinks ? blinker.MakeBlink(buttons[APERTURE].clip) : blinker.StopBlink(buttons[APERTURE].clip);
+    shutterBlinks ? blinker.MakeBlink(buttons[SHUTTER_SPEED].clip) : blinker.StopBlink(buttons[SHUTTER_SPEED].clip);
+}
+
+void CompactControls::ViewChangeHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::SHUTTER_CURTAIN_VIEW) {
+        CloseAll();
+    } else if (view == LumavoState::EXPLANATIONS_VIEW) {
+        SetDimming(true, true);
+        KillButtons();
+    } else if (view == LumavoState::OVERVIEW_VIEW) {
+        KillButtons();
+    } else if (view == LumavoState::VIEWFINDER_VIEW) {
+        ApplyModeDimming();
+        EnableButtons();
+    }
+}
+
+void CompactControls::KillTouchHandler(Event&) { CloseAll(); }
+
+void CompactControls::MainMenuActionHandler(Event&) {
+    const QString& state = lumavoState->CurrentMenuState();
+    if (state == LumavoState::MENU_OPENING) {
+        CloseAll();
+        KillButtons();
+        Tweener::To(this, 0.33, {.alpha = 0, .x = -Width(), .ease = Ease::QuintOut});
+    } else if (state == LumavoState::MENU_CLOSING) {
+        Tweener::To(this, 0.33, {.alpha = 1, .x = 0, .ease = Ease::QuintOut});
+    } else if (state == LumavoState::MENU_CLOSED) {
+        EnableButtons();
+    }
 }
 
 void CompactControls::Layout() {
     const Stage* stage = lumavoState->GetStage();
     if (!stage) return;
+    if (lumavoState->cameraSettings) CloseAll();
     const double w = Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi();
     const double stageHeight = stage->StageHeight();
     // Seven rows of 90 x 80 buttons must fit the stage's height; short stages size by height.
     if (w / (BUTTON_ART_WIDTH / BUTTON_ART_HEIGHT) * 7 < stageHeight) {
-        for (Clip* b : buttons) {
-            b->SetWidth(Round::Nearest(w));
-            b->SetScaleY(b->ScaleX());
+        for (StripButton& b : buttons) {
+            b.clip->SetWidth(Round::Nearest(w));
+            b.clip->SetScaleY(b.clip->ScaleX());
         }
     } else {
-        for (Clip* b : buttons) {
-            b->SetHeight(Round::Nearest(stageHeight / 7) + 1);
-            b->SetScaleX(b->ScaleY());
+        for (StripButton& b : buttons) {
+            b.clip->SetHeight(Round::Nearest(stageHeight / 7) + 1);
+            b.clip->SetScaleX(b.clip->ScaleY());
         }
     }
-    const double h = buttons[0]->Height();
-    buttons[0]->SetY(h - 1);
-    for (size_t i = 1; i < buttons.size(); ++i) buttons[i]->SetY(double(i + 1) * h);
-    lumavoState->SetControlsScale(buttons[0]->ScaleX());
+    const double h = buttons[LIGHTING].clip->Height();
+    buttons[LIGHTING].clip->SetY(h - 1);
+    for (int i = 1; i < BUTTON_COUNT; ++i) buttons[i].clip->SetY(double(i + 1) * h);
+    lumavoState->SetControlsScale(buttons[LIGHTING].clip->ScaleX());
 }

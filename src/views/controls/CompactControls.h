@@ -2,24 +2,81 @@
 
 #include "platform/Clip.h"
 
-#include <array>
+#include <QString>
 
+#include <array>
+#include <memory>
+
+class ArtFrames;
+class Event;
+class ExpandedControlBase;
+class LightingIcons;
 class LumavoState;
+class MouseEvent;
+class TextField;
 
 // The column of six setting buttons down the left edge of the camera screen, sized from the
-// screen density.
+// screen density. Each shows its setting; in the viewfinder view the first five open their
+// expanded control beside them, one at a time, and the last toggles the tripod.
 class CompactControls : public Clip {
 public:
     static constexpr double BUTTON_ART_WIDTH = 90;
     static constexpr double BUTTON_ART_HEIGHT = 80;
+    static constexpr double DIMMED_ALPHA = 0.25;
+    enum Button { LIGHTING, MODE, APERTURE, SHUTTER_SPEED, ISO, TRIPOD, BUTTON_COUNT };
 
     explicit CompactControls(LumavoState* lumavoState);
+    ~CompactControls() override;
 
-    Clip* LightingButton() const { return buttons[0]; }
-    const std::array<Clip*, 6>& Buttons() const { return buttons; }
+    Clip* LightingButton() const { return buttons[LIGHTING].clip; }
+    std::array<Clip*, BUTTON_COUNT> Buttons() const;
+    // The open expanded control's name ("lighting", "mode", ...), or empty.
+    const QString& CurrentExpandedControl() const { return currentExpandedControl; }
+    ExpandedControlBase* ExpandedControl(Button button) const { return buttons[button].expanded; }
+    bool ButtonsEnabled() const { return enabled; }
     void Layout();
 
 private:
+    struct StripButton {
+        Clip* clip = nullptr;
+        ArtFrames* background = nullptr;
+        DisplayObject* hit = nullptr;
+        QString controlName;
+        TextField* text = nullptr;  // aperture, shutter speed and ISO only
+        ExpandedControlBase* expanded = nullptr;
+        std::unique_ptr<ExpandedControlBase> parked;  // the expanded control while detached
+    };
+
+    void Start();
+    void EnableButtons();
+    void KillButtons();
+    void PressHandler(Button button);
+    void Toggle(Button button);
+    void Attach(Button button);
+    void Detach(Button button);
+    void ResetExpandableControls();
+    void CloseAll();
+    void SetDimming(bool apertureLit, bool shutterLit);
+    void ApplyModeDimming();
+    void SetText(Button button, const QString& text);
+
+    void SettingsLoadedHandler(Event& event);
+    void LightingChangeHandler(Event& event);
+    void ModeChangeHandler(Event& event);
+    void ApertureChangeHandler(Event& event);
+    void ShutterSpeedChangeHandler(Event& event);
+    void IsoChangeHandler(Event& event);
+    void TripodChangeHandler(Event& event);
+    void ExposureCalculationHandler(Event& event);
+    void ViewChangeHandler(Event& event);
+    void KillTouchHandler(Event& event);
+    void MainMenuActionHandler(Event& event);
+
     LumavoState* lumavoState;
-    std::array<Clip*, 6> buttons{};
+    std::array<StripButton, BUTTON_COUNT> buttons;
+    LightingIcons* lightingIcons = nullptr;
+    ArtFrames* modeIcons = nullptr;
+    Clip* tripodIcon = nullptr;
+    QString currentExpandedControl;
+    bool enabled = false;
 };
