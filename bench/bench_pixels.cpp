@@ -8,6 +8,8 @@
 #include "platform/ColorTransformFilter.h"
 #include "platform/PixelSimd.h"
 
+#include "FrameCopyRatio.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
@@ -26,7 +28,6 @@
 namespace {
 
 constexpr int WIDTH = 1920, HEIGHT = 1080;
-constexpr const char* FRAME_COPY = "BM_FrameCopy";
 
 // An opaque photo-like frame: gradients with noise, so no two neighbours are alike.
 QImage Photo() {
@@ -54,15 +55,6 @@ std::shared_ptr<BitmapData> Layer(int width, int height, QColor color) {
     return data;
 }
 
-void BM_FrameCopy(benchmark::State& state) {
-    std::vector<uint32_t> source(size_t(WIDTH) * HEIGHT, 0x12345678u), target(source.size());
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), source.size() * 4);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameCopy);
 
 // One opaque full-frame background and six translucent layers that each cover a quarter of the
 // frame; two of them are larger bitmaps scaled down with smoothing. With the argument 1 those two
@@ -137,70 +129,13 @@ void BM_ColorTransform(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorTransform);
 
-// Prints the usual table, then each median (or single run) as a number of frame copies.
-class FrameCopyRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const std::string name = run.run_name.str();
-            if (!results.count(name)) order.push_back(name);
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Result& result = results[name];
-            if (median) result.median = seconds;
-            else result.samples.push_back(seconds);
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto frameCopy = results.find(FRAME_COPY);
-        if (frameCopy == results.end()) return;
-        const double copy = Median(frameCopy->second);
-        std::printf("\n%-40s %12s %14s %8s\n", "benchmark", "median ms", "frame copies", "target");
-        for (const std::string& name : order) {
-            const double seconds = Median(results[name]);
-            const auto target = std::find_if(std::begin(TARGETS), std::end(TARGETS), [&](const Target& t) {
-                return name.rfind(t.prefix, 0) == 0 && name.find("avx2:0") == std::string::npos &&
-                       name.find("rescaled:1") == std::string::npos;
-            });
-            char limit[16] = "";
-            if (target != std::end(TARGETS)) std::snprintf(limit, sizeof limit, "<= %g", target->frameCopies);
-            std::printf("%-40s %12.3f %14.2f %8s\n", name.c_str(), seconds * 1e3, seconds / copy, limit);
-        }
-    }
-
-private:
-    struct Result {
-        double median = -1;
-        std::vector<double> samples;
-    };
-    struct Target {
-        const char* prefix;
-        double frameCopies;
-    };
-    static constexpr Target TARGETS[] = {
-        {"BM_CompositeCachedBitmaps", 8}, {"BM_BoxBlur60", 12}, {"BM_ColorMatrix", 6}};
-
-    static double Median(Result result) {
-        if (result.median >= 0) return result.median;
-        std::sort(result.samples.begin(), result.samples.end());
-        return result.samples[result.samples.size() / 2];
-    }
-
-    std::map<std::string, Result> results;
-    std::vector<std::string> order;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FrameCopyRatioReporter reporter;
+    FrameCopyRatioReporter reporter({{"BM_CompositeCachedBitmaps", 8}, {"BM_BoxBlur60", 12}, {"BM_ColorMatrix", 6}},
+                                    {"avx2:0", "rescaled:1"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

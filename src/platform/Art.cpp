@@ -1,5 +1,7 @@
 #include "platform/Art.h"
 
+#include "platform/BlitImage.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -77,8 +79,16 @@ void ArtShape::DrawContent(QPainter& painter) const {
         cachedScaleY = sy;
     }
     painter.save();
-    painter.translate(bounds.topLeft());
-    painter.scale(1.0 / sx, 1.0 / sy);
-    painter.drawImage(QPointF(0, 0), cache);
+    if (m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0) {
+        // Unturned: the cache is already at the displayed scale, so it is copied at the nearest
+        // whole pixel instead of being resampled every frame.
+        const QPointF at = m.map(bounds.topLeft());
+        painter.setTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())));
+        if (!BlitImage(painter, cache)) painter.drawImage(QPointF(0, 0), cache);
+    } else {
+        painter.translate(bounds.topLeft());
+        painter.scale(1.0 / sx, 1.0 / sy);
+        painter.drawImage(QPointF(0, 0), cache);
+    }
     painter.restore();
 }

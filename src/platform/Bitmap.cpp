@@ -39,8 +39,10 @@ void Bitmap::DrawContent(QPainter& painter) const {
         return;
     }
 
-    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
-    const QTransform rest = device * QTransform::fromTranslate(-whole.x(), -whole.y());
+    // Moving pictures (the wobble) keep their resampled pixels: the move is rounded to whole
+    // pixels, an error of at most half a pixel, and only scale and rotation are resampled.
+    const QPointF whole(std::round(device.dx()), std::round(device.dy()));
+    const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const qint64 sourceKey = image.cacheKey();
     const bool current = !resampled.image.isNull() && resampled.transform == rest &&
                          resampled.sourceKey == sourceKey && resampled.smoothing == smoothing;
@@ -51,8 +53,11 @@ void Bitmap::DrawContent(QPainter& painter) const {
         const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
         if (bounds.isEmpty()) return;
         if (!again || double(bounds.width()) * bounds.height() > MAX_RESAMPLED_PIXELS) {
+            // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
             resampled = {};
+            painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
             DrawResampled(painter, image);
+            painter.setTransform(device);
             return;
         }
         resampled.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);

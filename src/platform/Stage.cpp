@@ -131,11 +131,9 @@ bool Stage::KeyDown(int keyCode) {
 
 void Stage::RenderTo(QImage& target) {
     dirty = false;
+    target.fill(Qt::black);
     QPainter painter(&target);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(target.rect(), Qt::black);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, QTransform(), 1.0);
     painter.end();
     DispatchEvent(FRAME_RENDERED);

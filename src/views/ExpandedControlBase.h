@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "platform/TextFormat.h"
+
+class Event;
+class LumavoState;
+class MouseEvent;
+class TextField;
+
+// The panel that opens beside a button of the control strip. It fades in each time it is
+// attached; any touch on it stops a fade and shows it fully; it fades out either at once or
+// after a short wait, and announces "control fade complete" when a fade-out ends, so the owner
+// can detach it. It announces on itself only: the owner subscribes to each panel.
+class ExpandedControlBase : public Clip {
+public:
+    static constexpr double fadeInTime = 0.3;
+    static constexpr double shortFade = 0.2;
+    static constexpr double shortDelay = 0.2;
+    // Every panel is drawn in one row of the strip's buttons, from its top-left corner.
+    static constexpr double ROW_HEIGHT = 80;
+    static constexpr double PANEL_WIDTH = 717;
+    // The name of the setting sits at the left end of the row, in the body role.
+    static constexpr double LABEL_X = 6;
+    static constexpr double LABEL_WIDTH = 152;
+    static constexpr double LABEL_SIZE = 20;
+    static constexpr unsigned LABEL_COLOR = 0xF4F1E8;
+    // A slider's track runs a little above the row's middle, so its thumb is centred in the row.
+    static constexpr double SLIDER_Y = ROW_HEIGHT / 2 - 2;
+
+    // Announces "reset control immediately" after shortDelay, which no touch or detach cancels,
+    // and fades out from then on over shortFade.
+    void FadeQuickly();
+    void FadeImmediately();
+    void ResetFadeTimer();
+
+protected:
+    explicit ExpandedControlBase(LumavoState* lumavoState);
+    // The row's label, `label_txt`, in a box of one line; the text is centred in it.
+    TextField* AddRowLabel();
+    static TextFormat LabelFormat(double size);
+
+    LumavoState* lumavoState;
+
+private:
+    void AddedToStageHandler(Event& event);
+    void RemovedFromStageHandler(Event& event);
+    void MouseDownHandler(MouseEvent& event);
+    void MouseUpHandler(MouseEvent& event);
+    void ReleaseOutsideHandler(MouseEvent& event);
+    void ResetControlImmediately();
+    void FadeOutComplete();
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/TextFormat.h"
+#include "views/ExpandedControlBase.h"
+
+class LVSlider;
+class SliderEvent;
+class TextField;
+
+// The expanded control for the light on the scene: a slider in percent, 100 for full sun.
+class LightingControl : public ExpandedControlBase {
+public:
+    static constexpr double SLIDER_MINIMUM = 0;
+    static constexpr double SLIDER_MAXIMUM = 100;
+    static constexpr double SLIDER_X = 203.5;
+    static constexpr double SLIDER_LENGTH = 468;
+
+    explicit LightingControl(LumavoState* lumavoState);
+
+private:
+    void OnInitReady();
+    void LanguageChangedHandler(Event& event);
+    void SettingsLoadedHandler(Event& event);
+    void SliderChangeHandler(SliderEvent& event);
+
+    TextFormat labelFormat;
+    TextField* label_txt;
+    LVSlider* slider;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "views/ExpandedControlBase.h"
+
+#include <QString>
+
+class CameraSettings;
+class LVSlider;
+class LVStrings;
+class MinusPlusButtons;
+class SliderEvent;
+class TextField;
+
+// An expanded control that moves one camera setting along its value ladder, with a slider and
+// a minus and a plus button. It follows the model whoever changes it, also while detached, and
+// writes only whole ladder positions.
+class SteppedControl : public ExpandedControlBase {
+public:
+    static constexpr double MINUS_X = 196;
+    static constexpr double PLUS_X = 679;
+    static constexpr double SLIDER_X = 271.5;
+    static constexpr double SLIDER_LENGTH = 332;
+
+protected:
+    // How one control reaches its setting in the model.
+    struct Ladder {
+        const char* modelEvent;
+        int (CameraSettings::*count)() const;
+        int (CameraSettings::*position)() const;
+        void (*write)(CameraSettings& settings, int position);
+        QString LVStrings::*labelKey;
+    };
+
+    SteppedControl(LumavoState* lumavoState, const Ladder& ladder);
+
+    // The label has its text and font; a control that sizes its label to the text does it here.
+    virtual void FitLabel() {}
+
+    TextField* label_txt;
+
+private:
+    void OnInitReady();
+    void LanguageChangedHandler(Event& event);
+    // A load, or a change of the setting by anyone: this control, the calculator, a mode switch.
+    void ModelChangeHandler(Event& event);
+    void MinusClickHandler(Event& event);
+    void PlusClickHandler(Event& event);
+    void SliderChangeHandler(SliderEvent& event);
+    void ShowPosition();
+    int Position() const;
+
+    Ladder ladder;
+    int lastPosition = 0;
+    TextFormat labelFormat;
+    MinusPlusButtons* minusPlusButtons_mc;
+    LVSlider* slider;
+};
