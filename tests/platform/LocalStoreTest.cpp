@@ -124,7 +124,7 @@ TEST_P(LocalStoreDamage, DamagedFileIsKeptAsideBeforeAnyWrite) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LocalStoreDamage, ::testing::Values(
     DamageCase{"UnclosedSection", "[General]\nlang=da\n[broken\nx=1\n"},
     DamageCase{"StrayLineInsideSection", "[General]\nlang=da\nthis line has no equals sign\n"},
-    DamageCase{"BinaryJunk", QByteArray("\x01\x02\xff\xfe\x00\x00\x7f junk", 14)},
+    DamageCase{"BinaryJunk", QByteArray("\x01\x02\xff\xfe\x00\x00\x7f junk", 12)},
     DamageCase{"TruncatedHeader", "[Gener"}),
     [](const auto& info) { return std::string(info.param.name); });
 
