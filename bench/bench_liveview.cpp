@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
+#include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/Fonts.h"
 #include "platform/LocalStore.h"
@@ -23,7 +24,8 @@ void BM_LiveViewFrame(benchmark::State& state) {
     options.height = 1080;
     options.storeDirectory = store.path();
     Harness harness(options, [] { return CreateLumavo(); });
-    harness.Advance(2);
+    GoToViewfinder(harness);
+    harness.Advance(1);
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         harness.Advance(1.0 / 60);

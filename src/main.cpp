@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "_dev/Stats.h"
 #include "app/Application.h"
+#include "harness/Render.h"
 #include "harness/Screenshot.h"
 #include "models/LumavoState.h"
 #include "platform/Clock.h"
@@ -14,8 +15,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // The screenshot command never opens a window.
-    if (argc > 1 && qstrcmp(argv[1], "screenshot") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The screenshot and render commands never open a window.
+    if (argc > 1 && (qstrcmp(argv[1], "screenshot") == 0 || qstrcmp(argv[1], "render") == 0))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Lumavo");
     QGuiApplication::setOrganizationName("Lumavo");
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     }
     if (!Fonts::Register()) return 1;
     if (options.command == CommandLine::Command::Screenshot) return TakeScreenshot(options);
+    if (options.command == CommandLine::Command::Render) return RenderPhoto(options);
     if (options.dpi) ScreenDensity::SetOverride(*options.dpi);
 
     Clock& clock = Clock::Current();

@@ -1,9 +1,17 @@
 #include "app/Application.h"
 
 #include "models/LumavoState.h"
+#include "views/about/About.h"
 #include "views/camera/LumavoView.h"
+#include "views/languages/Languages.h"
+#include "views/photo/SnappedPhotoView.h"
 
 std::unique_ptr<LumavoState> CreateLumavo() {
     return std::make_unique<LumavoState>(
-        [](LumavoState& root) { root.scene = root.AddChild(std::make_unique<LumavoView>(&root)); });
+        [](LumavoState& root) {
+            root.scene = root.AddChild(std::make_unique<LumavoView>(&root));
+            root.photo = root.AddChild(std::make_unique<SnappedPhotoView>(&root))->Container();
+            root.AddChild(std::make_unique<About>(&root));
+            root.AddChild(std::make_unique<Languages>(&root));
+        });
 }

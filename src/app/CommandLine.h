@@ -15,7 +15,7 @@ struct CommandLine {
     static constexpr double MIN_DPI = 50;
     static constexpr double MAX_DPI = 1000;
 
-    enum class Command { Run, Screenshot };
+    enum class Command { Run, Screenshot, Render };
 
     Command command = Command::Run;
     int width = DEFAULT_WIDTH;
@@ -27,6 +27,12 @@ struct CommandLine {
     QString output;
     QString language = "en";
     QString view;
+    // render only: the settings of the photo; those not given keep the start-up defaults. The
+    // mode is one of the model's mode names; the shutter is the value V of 1/V s.
+    std::optional<double> lighting, distance, focal, aperture, shutter;
+    std::optional<QString> mode;
+    std::optional<int> iso;
+    std::optional<bool> tripod;
     bool help = false;
     QString error;
 

@@ -1,5 +1,6 @@
 #include "models/LumavoState.h"
 
+#include "controllers/PhotoProcessor.h"
 #include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
@@ -35,6 +36,8 @@ void LumavoState::StartUp() {
     cameraSettings = std::make_unique<CameraSettings>();
     ready.Dispatch();
     cameraSettings->Load(LoadableSettings());
+    // The factory has set `scene` and `photo` already.
+    photoProcessor = std::make_unique<PhotoProcessor>(this);
     idleFadeTransition = std::make_unique<FadeTransition>(this, &idleFadeTransition);
     fadeTransition = idleFadeTransition.get();
     WhenOnStage([this](Stage& stage) {

@@ -14,6 +14,7 @@ class Blinker;
 class CameraSettings;
 class Event;
 class FadeTransition;
+class PhotoProcessor;
 class Stage;
 class StringManager;
 
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<StringManager> strings;
     std::unique_ptr<Blinker> blinker;
     std::unique_ptr<CameraSettings> cameraSettings;
+    std::unique_ptr<PhotoProcessor> photoProcessor;
     // The camera screen and the photo container, once those views exist.
     DisplayObject* scene = nullptr;
     DisplayObject* photo = nullptr;

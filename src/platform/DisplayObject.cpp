@@ -1,6 +1,7 @@
 #include "platform/DisplayObject.h"
 
 #include "platform/Filter.h"
+#include "platform/ScreenBlend.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 
@@ -253,6 +254,12 @@ void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, d
     }
     for (const auto& f : filters) f->Apply(layer);
     if (!colorTransform.IsIdentity()) colorTransform.ApplyTo(layer);
+    auto* target = dynamic_cast<QImage*>(painter.device());
+    if (blendMode == BlendMode::Screen && target && !painter.hasClipping()) {
+        // Screened directly: the painter's screen mode costs several times as much.
+        ScreenBlend(*target, layer, deviceRect.topLeft(), accumulated);
+        return;
+    }
     painter.save();
     painter.resetTransform();
     painter.setOpacity(accumulated);

@@ -4,6 +4,7 @@
 #include "models/LoadableSettings.h"
 #include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
+#include "harness/Render.h"
 #include "support/LumavoApp.h"
 #include "views/Blinker.h"
 #include "views/ExpandedControlBase.h"
@@ -16,8 +17,8 @@ using B = CompactControls::Button;
 
 class StripTest : public ::testing::Test {
 protected:
-    // The start-up Overview ends with the view back in the viewfinder, which enables the strip.
-    StripTest() { root.SetCurrentView(LumavoState::VIEWFINDER_VIEW); }
+    // Sending the start-up Overview away returns to the viewfinder, which enables the strip.
+    StripTest() { GoToViewfinder(app.H()); }
     LumavoApp app;
     LumavoState& root = app.Root();
     CameraSettings& settings = *root.cameraSettings;

@@ -7,8 +7,19 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/Swatch.h"
+#include "platform/Tween.h"
 #include "views/camera/Viewfinder.h"
 #include "views/controls/CompactControls.h"
+#include "views/explanations/Explanations.h"
+#include "views/gestures/DistanceFocalLengthControl.h"
+#include "views/gestures/DistanceFocalLengthHUD.h"
+#include "views/gestures/GestureHints.h"
+#include "views/hud/ViewfinderHUD.h"
+#include "views/menu/BlackMenuCover.h"
+#include "views/menu/MainMenu.h"
+#include "views/menu/MenuControlsBg.h"
+#include "views/overview/Overview.h"
+#include "views/photo/ShutterButton.h"
 #include "views/scene/PinWheelGirlScene.h"
 #include "views/scene/SceneFadeCover.h"
 
@@ -43,13 +54,22 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     for (size_t i = 0; i < covers.size(); ++i)
         covers[i] = Named(AddChild(std::make_unique<Swatch>(COVER_COLOR)), COVER_NAMES[i]);
     viewfinder = AddChild(std::make_unique<Viewfinder>());
-    gestureButton = Named(AddChild(std::make_unique<Clip>()), "gestureButton_mc");
-    Named(gestureButton->AddChild(std::make_unique<HitArea>(QRectF(0, 0, 100, 100))), "gesture_btn");
-    shutterButton = Named(AddChild(std::make_unique<Clip>()), "shutterButtonWrapper_mc");
-    shutterButton->AddChild(std::make_unique<ArtShape>("camera", "shutterButton1x"));
+    viewfinder->AddChild(std::make_unique<ViewfinderHUD>(lumavoState));
+    gestureButton = AddChild(std::make_unique<DistanceFocalLengthControl>(lumavoState));
+    distanceZoomHUD = AddChild(std::make_unique<DistanceFocalLengthHUD>(lumavoState));
+    shutterButton = AddChild(std::make_unique<ShutterButton>(lumavoState));
+    // The dimming cover lies under the menu's rail and button; the strip sits on the rail.
+    AddChild(std::make_unique<BlackMenuCover>(lumavoState));
+    AddChild(std::make_unique<MenuControlsBg>(lumavoState));
     // Created after the scene and before this screen subscribes, so the strip lays itself out
     // first on every resize: this layout reads the strip's width.
     compactControls = AddChild(std::make_unique<CompactControls>(lumavoState));
+    // Takes no input, so touches reach the gesture area under it.
+    AddChild(std::make_unique<GestureHints>(lumavoState));
+    // Above the controls they point at; the menu panel above all.
+    explanations = AddChild(std::make_unique<Explanations>(lumavoState));
+    AddChild(std::make_unique<Overview>(lumavoState));
+    AddChild(std::make_unique<MainMenu>(lumavoState));
     // Subscribed before the root's start-up, which may show the Language screen at once.
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &LumavoView::ViewChangeHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -110,6 +130,7 @@ void LumavoView::Layout() {
     viewfinder->SetPosition(Vx, Vy);
     const double Vw = viewfinder->Width();
     const double Vh = viewfinder->Height();
+    PlaceReadOuts(A >= WIDE_ASPECT, W, H, Vx, Vy, Vw);
 
     // Each cover overlaps the viewfinder's outer edge by 5 px.
     auto place = [](Swatch* cover, double x, double y, double w, double h) {
@@ -133,4 +154,75 @@ void LumavoView::Layout() {
     scenesWrapper->SetPosition(Vx + Vw / 2, Vy + Vh / 2.15);
     scenesWrapper->SetScaleX(sx);
     scenesWrapper->SetScaleY(sy);
+
+    ReportPositions();
+}
+
+// Where each control sits on the stage now, for the tour's circles: the point is the origin of
+// the control's marker, carried through the strip's or the read-outs' current offset.
+void LumavoView::ReportPositions() {
+    const auto at = [](const DisplayObject* object) { return object->LocalToGlobal(QPointF(0, 0)); };
+    const auto strip = compactControls->Buttons();
+    const auto button = [&](CompactControls::Button b, const char* marker, void (Explanations::*report)(QPointF, double)) {
+        if (const DisplayObject* shown = strip[b]->Child(marker)) (explanations->*report)(at(shown), strip[b]->ScaleX());
+    };
+    button(CompactControls::LIGHTING, "lightingIcons_mc", &Explanations::SetLightingControl);
+    button(CompactControls::MODE, "modeIcons_mc", &Explanations::SetModeControl);
+    button(CompactControls::APERTURE, "text_mc", &Explanations::SetApertureControl);
+    button(CompactControls::SHUTTER_SPEED, "text_mc", &Explanations::SetShutterSpeedControl);
+    button(CompactControls::ISO, "text_mc", &Explanations::SetIsoControl);
+    button(CompactControls::TRIPOD, "tripodIcon_mc", &Explanations::SetTripodControl);
+    const auto readOut = [&](const char* panel, void (Explanations::*report)(QPointF, double)) {
+        const DisplayObject* group = Child("distanceZoomHUD_mc");
+        const DisplayObject* holder = group ? group->Child(panel) : nullptr;
+        if (const DisplayObject* hit = holder ? holder->Child("hud_btn") : nullptr)
+            (explanations->*report)(at(hit), group->ScaleX());
+    };
+    readOut("distanceHUD_mc", &Explanations::SetDistanceHUD);
+    readOut("zoomHUD_mc", &Explanations::SetZoomHUD);
+    const DisplayObject* hud = viewfinder->Child("viewfinderHUD_mc");
+    const auto viewfinderReadOut = [&](const char* name, void (Explanations::*report)(QPointF, double)) {
+        if (const DisplayObject* hit = hud ? hud->Child(name) : nullptr) (explanations->*report)(at(hit), viewfinder->ScaleX());
+    };
+    viewfinderReadOut("shutterSpeedHud_btn", &Explanations::SetShutterSpeedHUD);
+    viewfinderReadOut("apertureHud_btn", &Explanations::SetApertureHUD);
+    viewfinderReadOut("lightMeterHud_btn", &Explanations::SetLightMeterHUD);
+    viewfinderReadOut("isoHud_btn", &Explanations::SetIsoHUD);
+    explanations->SetShutterButton(at(shutterButton), shutterButton->ScaleX());
+}
+
+// The read-out group sits in the gap right of the viewfinder in the wide layout and above it
+// otherwise. Its move by view replaces any move under way; during the tour the layout runs again
+// at the end of each move, which keeps the positions reported to the tour at rest.
+void LumavoView::PlaceReadOuts(bool wide, double W, double H, double Vx, double Vy, double Vw) {
+    DisplayObject* distanceHUD = distanceZoomHUD->DistancePanel();
+    DisplayObject* zoomHUD = distanceZoomHUD->ZoomPanel();
+    const QString& view = lumavoState->CurrentView();
+    const bool viewfinderView = view == LumavoState::VIEWFINDER_VIEW;
+    const bool tour = view == LumavoState::EXPLANATIONS_VIEW;
+    TweenVars move{.ease = Ease::QuintOut};
+    if (wide) {
+        const double g = W - (Vx + 0.982 * Vw);
+        zoomHUD->SetPosition(0, 70);
+        distanceZoomHUD->SetWidth(0.8 * g);
+        distanceZoomHUD->SetScaleY(distanceZoomHUD->ScaleX());
+        distanceZoomHUD->SetX(W - 0.9 * g);
+        if (viewfinderView) {
+            move.y = 0.03 * H;
+            move.delay = 0.3;
+        } else if (tour) {
+            move.y = 0.18 * H;
+        }
+    } else {
+        zoomHUD->SetPosition(distanceHUD->X() + distanceHUD->Width() + 30, 0);
+        distanceZoomHUD->SetHeight(Vy);
+        distanceZoomHUD->SetScaleX(distanceZoomHUD->ScaleY());
+        distanceZoomHUD->SetY(0.22 * Vy);
+        const double T = Vx + Vw - distanceZoomHUD->Width() - 20;
+        move.x = tour ? T - 0.04 * W : T;
+    }
+    if (!viewfinderView && !tour) return;
+    if (tour) move.onComplete = [this] { Layout(); };
+    Tweener::KillTweensOf(distanceZoomHUD);
+    Tweener::To(distanceZoomHUD, 0.3, std::move(move));
 }

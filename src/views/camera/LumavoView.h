@@ -5,7 +5,9 @@
 #include <array>
 
 class CompactControls;
+class DistanceFocalLengthHUD;
 class Event;
+class Explanations;
 class LumavoState;
 class Swatch;
 class Viewfinder;
@@ -28,12 +30,16 @@ public:
 
 private:
     void ViewChangeHandler(Event& event);
+    void ReportPositions();
+    void PlaceReadOuts(bool wide, double W, double H, double Vx, double Vy, double Vw);
 
     LumavoState* lumavoState;
     Clip* scenesWrapper = nullptr;
     std::array<Swatch*, 4> covers{};  // top, right, bottom, left
     Viewfinder* viewfinder = nullptr;
     Clip* gestureButton = nullptr;
+    DistanceFocalLengthHUD* distanceZoomHUD = nullptr;
     CompactControls* compactControls = nullptr;
     Clip* shutterButton = nullptr;
+    Explanations* explanations = nullptr;
 };

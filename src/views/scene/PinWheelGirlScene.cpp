@@ -1,5 +1,6 @@
 #include "views/scene/PinWheelGirlScene.h"
 
+#include "controllers/PhotoProcessor.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
@@ -52,12 +53,17 @@ void PinWheelGirlScene::Init() {
     lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::LIGHTING_CHANGE, this,
                                                   &PinWheelGirlScene::LightingChangeHandler);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PinWheelGirlScene::ViewChangeHandler);
+    lumavoState->photoProcessor->AddEventListener(LVEvent::PROCESS_APERTURE, this,
+                                                  &PinWheelGirlScene::ProcessApertureHandler);
+    lumavoState->photoProcessor->AddEventListener(LVEvent::PROCESS_SHUTTER_SPEED, this,
+                                                  &PinWheelGirlScene::ProcessShutterSpeedHandler);
     Event none(CameraSettingEvent::LIGHTING_CHANGE);
     LightingChangeHandler(none);
 }
 
-void PinWheelGirlScene::SetSubjectSpeed(double) {
-    // The photo processor takes the speed once it exists; until then the value is dropped.
+void PinWheelGirlScene::SetSubjectSpeed(double speed) {
+    // Before the photo processor exists the value is dropped.
+    if (lumavoState->photoProcessor) lumavoState->photoProcessor->SetSubjectSpeed(speed);
 }
 
 void PinWheelGirlScene::LightingChangeHandler(Event&) {

@@ -1,0 +1,57 @@
+// One whole photo on a 1920x1080 stage — shutter press to finished picture, render steps
+// included — as a number of full-frame copies measured in the same run.
+#include "app/Application.h"
+#include "controllers/StringManager.h"
+#include "harness/Harness.h"
+#include "harness/Render.h"
+#include "models/CameraSettings.h"
+#include "models/LoadableSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Fonts.h"
+#include "platform/LocalStore.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "FrameCopyRatio.h"
+
+namespace {
+// 0: the defaults (ISO 100, 1/400 s); 1: the most work: ISO 3200 grain, 1/8 s subject blur, shake.
+LoadableSettings Settings(int heavy) {
+    if (!heavy) return LoadableSettings();
+    return LoadableSettings(0.3, 0.5, 1, CameraSettings::MANUAL, 2.8, 8, 3200, false);
+}
+
+void BM_Photo(benchmark::State& state) {
+    QTemporaryDir store;
+    LocalStore::SetDirectory(store.path());
+    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "en");
+    Harness::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.storeDirectory = store.path();
+    Harness harness(options, [] { return CreateLumavo(); });
+    GoToViewfinder(harness);
+    const LoadableSettings settings = Settings(int(state.range(0)));
+    for (auto _ : state) {
+        const QImage photo = TakePhoto(harness, settings);
+        benchmark::DoNotOptimize(photo.constBits());
+        state.PauseTiming();
+        static_cast<LumavoState*>(harness.Root())->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Photo)->ArgName("heavy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Fonts::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FrameCopyRatioReporter reporter({{"BM_Photo", 40}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,279 @@
+#include "controllers/PhotoProcessor.h"
+
+#include "controllers/ExposureCalculator.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/Clock.h"
+#include "platform/ColorMatrixFilter.h"
+#include "platform/ColorTransformFilter.h"
+#include "views/photo/IsoNoise.h"
+#include "views/photo/ProcessingPhotoWait.h"
+#include "views/photo/ShutterCurtain.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr QRgb OPAQUE_BLACK = 0xFF000000;
+constexpr QRgb TRANSPARENT = 0x00000000;
+
+// A drawing takes the source as it stands, whatever the screens around it do to hide or fade
+// it: the camera screen is hidden while the shutter is open, and that is when it is captured.
+void DrawWhole(BitmapData& into, DisplayObject& source, const QTransform& matrix) {
+    const bool visible = source.Visible();
+    const double alpha = source.Alpha();
+    const ColorTransform transform = source.GetColorTransform();
+    source.SetVisible(true);
+    source.SetAlpha(1);
+    source.SetColorTransform({});
+    into.Draw(source, matrix, true);
+    source.SetColorTransform(transform);
+    source.SetAlpha(alpha);
+    source.SetVisible(visible);
+}
+
+Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
+    auto* bitmap = container.AddChild(std::make_unique<Bitmap>(std::move(data)));
+    bitmap->SetSmoothing(true);
+    return bitmap;
+}
+
+// Puts a parked object on the root as its topmost child.
+template <class T>
+void ShowOnTop(LumavoState& root, std::unique_ptr<T>& parked, T* object) {
+    if (parked)
+        root.AddChild(std::move(parked));
+    else
+        root.SetChildIndex(object, root.NumChildren() - 1);
+}
+
+template <class T>
+void Park(std::unique_ptr<T>& parked, T* object) {
+    if (DisplayObject* parent = object->Parent())
+        parked.reset(static_cast<T*>(parent->RemoveChild(object).release()));
+}
+
+// The camera screen's parts that a photo is made from; any of them missing means no photo.
+struct ScreenLayers {
+    explicit ScreenLayers(const DisplayObject& screen) {
+        viewfinder = screen.Child("viewfinderComplete_mc");
+        window = viewfinder ? viewfinder->Child("viewfinderWindow_mc") : nullptr;
+        const DisplayObject* wrapper = screen.Child("scenesWrapper_mc");
+        const DisplayObject* scene = wrapper ? wrapper->Child("scene_mc") : nullptr;
+        const DisplayObject* content = scene ? scene->Child("content_mc") : nullptr;
+        if (!content) return;
+        subject = content->Child("subject_mc");
+        background = content->Child("background_mc");
+        darkness = content->Child("darkness_mc");
+    }
+    bool Complete() const { return window && subject && background && darkness; }
+
+    DisplayObject* viewfinder = nullptr;
+    DisplayObject* window = nullptr;
+    DisplayObject* subject = nullptr;
+    DisplayObject* background = nullptr;
+    DisplayObject* darkness = nullptr;
+};
+
+// Hides layers for one drawing and gives them back their own visibility afterwards.
+class HiddenLayers {
+public:
+    HiddenLayers(std::initializer_list<DisplayObject*> layers) {
+        for (DisplayObject* layer : layers) {
+            hidden.push_back({layer, layer->Visible()});
+            layer->SetVisible(false);
+        }
+    }
+    ~HiddenLayers() {
+        for (auto [layer, visible] : hidden) layer->SetVisible(visible);
+    }
+    HiddenLayers(const HiddenLayers&) = delete;
+    HiddenLayers& operator=(const HiddenLayers&) = delete;
+
+private:
+    std::vector<std::pair<DisplayObject*, bool>> hidden;
+};
+}  // namespace
+
+PhotoProcessor::PhotoProcessor(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      parkedCurtain(std::make_unique<ShutterCurtain>()),
+      parkedWait(std::make_unique<ProcessingPhotoWait>()) {
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PhotoProcessor::ViewChangeHandler);
+    // Wakes the audio output now, so the first shutter sound starts without a lag.
+    silentSound.Play();
+    shutterCurtain = parkedCurtain.get();
+    processingPhotoWait = parkedWait.get();
+    if (lumavoState->photo) brightness = lumavoState->photo->GetColorTransform();
+}
+
+PhotoProcessor::~PhotoProcessor() { Clock::Current().ForgetOwner(this); }
+
+BitmapData* PhotoProcessor::FinalPhoto() const { return photo ? photo->final.get() : nullptr; }
+
+double PhotoProcessor::ExposureTime(double shutterSpeedValue) {
+    return std::max(MIN_EXPOSURE_TIME, 1 / shutterSpeedValue);
+}
+
+double PhotoProcessor::SubjectBlur(int shutterPosition, double subjectSpeed) {
+    return shutterPosition <= LAST_FROZEN_POSITION ? (LAST_FROZEN_POSITION - shutterPosition) * subjectSpeed : 0;
+}
+
+double PhotoProcessor::CameraShake(bool tripod, int focalLength, double shutterSpeedValue) {
+    if (tripod || !(focalLength > shutterSpeedValue)) return 0;
+    // In this order: 55 mm at 1/40 s must come out as exactly 1.1.
+    return std::min(focalLength / shutterSpeedValue * 0.8, MAX_CAMERA_SHAKE);
+}
+
+double PhotoProcessor::SubjectBlurPixels(double subjectBlur, double zoom, double unit) {
+    return (subjectBlur + subjectBlur * zoom) * unit;
+}
+
+double PhotoProcessor::ShakeBlurPixels(double cameraShake, double unit) {
+    return std::max(0.0, (5 * cameraShake - 5) * unit);
+}
+
+ColorMatrix PhotoProcessor::IsoLook(int isoIndex) {
+    return ColorMatrix().AdjustColor(-ISO_ADJUSTMENT_PER_STEP * isoIndex, ISO_ADJUSTMENT_PER_STEP * isoIndex, 0, 0);
+}
+
+double PhotoProcessor::GrainAlpha(int isoIndex) { return isoIndex / 6.0 * MAX_GRAIN_ALPHA; }
+
+ColorTransform PhotoProcessor::Brightness(double exposureValue) const {
+    ColorTransform lifted = brightness;
+    lifted.redOffset = lifted.greenOffset = lifted.blueOffset = exposureValue * LEVELS_PER_STOP;
+    return lifted;
+}
+
+void PhotoProcessor::ViewChangeHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::SHUTTER_CURTAIN_VIEW)
+        Expose();
+    else if (view == LumavoState::VIEWFINDER_VIEW && photo)
+        DeletePhoto();
+}
+
+void PhotoProcessor::Expose() {
+    Clock& clock = Clock::Current();
+    // A new exposure replaces one still under way.
+    clock.KillDelayedCallsTo(this, &PhotoProcessor::ShutterClosed);
+    clock.KillDelayedCallsTo(this, &PhotoProcessor::Render);
+    Park(parkedWait, processingPhotoWait);
+    shutterPart1.Play();
+    ShowOnTop(*lumavoState, parkedCurtain, shutterCurtain);
+    clock.DelayedCall(ExposureTime(lumavoState->cameraSettings->ShutterSpeedValue()), this,
+                      &PhotoProcessor::ShutterClosed);
+}
+
+void PhotoProcessor::ShutterClosed() {
+    shutterPart2.Play();
+    Park(parkedCurtain, shutterCurtain);
+    ShowOnTop(*lumavoState, parkedWait, processingPhotoWait);
+    Clock::Current().DelayedCall(WAIT_TIME, this, &PhotoProcessor::Render);
+}
+
+void PhotoProcessor::Render() {
+    DisplayObject* container = lumavoState->photo;
+    DisplayObject* screen = lumavoState->scene;
+    if (container && screen) {
+        if (photo) DeletePhoto();
+        MakePhoto(*container, *screen);
+    }
+    Park(parkedWait, processingPhotoWait);
+    lumavoState->SetCurrentView(LumavoState::PHOTO_VIEW);
+}
+
+void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) {
+    const ScreenLayers layers(screen);
+    if (!layers.Complete()) return;
+    CameraSettings& settings = *lumavoState->cameraSettings;
+
+    DispatchEvent(LVEvent(LVEvent::PROCESS_APERTURE));
+    DispatchEvent(LVEvent(LVEvent::PROCESS_SHUTTER_SPEED));
+
+    const DisplayObject& viewfinder = *layers.viewfinder;
+    const DisplayObject& window = *layers.window;
+    const double sx = viewfinder.ScaleX();
+    const double sy = viewfinder.ScaleY();
+    const int w = static_cast<int>(window.Width() * sx);
+    const int h = static_cast<int>(window.Height() * sy);
+    Photo& p = photo.emplace();
+    p.container = &container;
+    p.capture = QTransform::fromTranslate(-(viewfinder.X() + window.X() * sx), -(viewfinder.Y() + window.Y() * sy));
+
+    p.background = std::make_shared<BitmapData>(w, h, false, OPAQUE_BLACK);
+    {
+        HiddenLayers hidden{layers.subject};
+        DrawWhole(*p.background, screen, p.capture);
+    }
+    Bitmap* backgroundBitmap = AddBitmap(container, p.background);
+
+    p.subject = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    {
+        HiddenLayers hidden{layers.darkness, layers.background};
+        DrawWhole(*p.subject, screen, p.capture);
+        const double unit = window.Width() * sx * BLUR_UNIT;
+        const double zoom = 1 - settings.DistancePercent() + settings.FocalLengthPercent();
+        const double m = SubjectBlur(settings.ShutterSpeedIndex(), subjectSpeed);
+        if (m > 0) {
+            blurFilter.SetBlurX(SubjectBlurPixels(m, zoom, unit));
+            blurFilter.SetBlurY(0);
+            p.subject->ApplyFilter(blurFilter);
+        }
+        settings.subjectBlur = m;
+    }
+    Bitmap* subjectBitmap = AddBitmap(container, p.subject);
+
+    p.composite = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    DrawWhole(*p.composite, container, {});
+
+    const double k = CameraShake(settings.TripodValue(), settings.FocalLengthValue(), settings.ShutterSpeedValue());
+    settings.cameraShake = k;
+    const double shake = ShakeBlurPixels(k, window.Width() * sx * BLUR_UNIT);
+    const int isoIndex = settings.IsoIndex();
+    if (shake > 0) {
+        blurFilter.SetBlurX(shake);
+        blurFilter.SetBlurY(0);
+        p.composite->ApplyFilter(blurFilter);
+    }
+    const ColorMatrix iso = IsoLook(isoIndex);
+    if (!iso.IsIdentity()) p.composite->ApplyFilter(ColorMatrixFilter(iso));
+    const ColorTransform lift = Brightness(settings.exposureCalculator->ExposureValue());
+    if (!lift.IsIdentity()) p.composite->ApplyFilter(ColorTransformFilter(lift));
+    Bitmap* compositeBitmap = AddBitmap(container, p.composite);
+
+    auto* grain = container.AddChild(std::make_unique<IsoNoise>());
+    grain->SetBlend(BlendMode::Screen);
+    grain->SetWidth(compositeBitmap->Width());
+    grain->SetHeight(compositeBitmap->Height());
+    grain->SetAlpha(GrainAlpha(isoIndex));
+
+    container.RemoveChild(subjectBitmap);
+    container.RemoveChild(backgroundBitmap);
+
+    p.flattening = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    DrawWhole(*p.flattening, container, {});
+    p.flatteningBitmap = AddBitmap(container, p.flattening);
+
+    p.final = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    DrawWhole(*p.final, container, {});
+    p.finalBitmap = AddBitmap(container, p.final);
+
+    container.RemoveChild(compositeBitmap);
+    container.RemoveChild(grain);
+}
+
+void PhotoProcessor::DeletePhoto() {
+    Photo& p = *photo;
+    for (Bitmap* shown : {p.finalBitmap, p.flatteningBitmap})
+        if (p.container->GetChildIndex(shown) >= 0) p.container->RemoveChild(shown);
+    // Whoever else still holds a buffer holds an empty one from now on.
+    for (auto* buffer : {&p.background, &p.subject, &p.composite, &p.flattening, &p.final})
+        if (*buffer) (*buffer)->Dispose();
+    photo.reset();
+}

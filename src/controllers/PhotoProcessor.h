@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/BlurFilter.h"
+#include "platform/ColorMatrix.h"
+#include "platform/ColorTransform.h"
+#include "platform/EventDispatcher.h"
+#include "platform/Sound.h"
+
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+
+class Bitmap;
+class BitmapData;
+class DisplayObject;
+class LumavoState;
+class ProcessingPhotoWait;
+class ShutterCurtain;
+
+// Takes the photo: exposes behind the shutter curtain for the shutter time, then renders what
+// the viewfinder window shows, with the blur, shake, ISO look, brightness and grain of the
+// settings, into the photo container, and writes the shake and blur it used into the model.
+// The photo lives until the viewfinder shows again.
+class PhotoProcessor : public EventDispatcher {
+public:
+    static constexpr double MIN_EXPOSURE_TIME = 0.1;
+    static constexpr double WAIT_TIME = 0.05;
+    // Shutter positions above this (shorter than 1/40 s) freeze the subject.
+    static constexpr int LAST_FROZEN_POSITION = 16;
+    // Blur is measured in this fraction of the photo's width.
+    static constexpr double BLUR_UNIT = 0.0015;
+    static constexpr double MAX_CAMERA_SHAKE = 10;
+    static constexpr double MAX_GRAIN_ALPHA = 0.6;
+    static constexpr double LEVELS_PER_STOP = 51;
+    static constexpr double ISO_ADJUSTMENT_PER_STEP = 4;
+
+    explicit PhotoProcessor(LumavoState* lumavoState);
+    ~PhotoProcessor() override;
+
+    // How fast the subject moves now, as a fraction of its full speed.
+    void SetSubjectSpeed(double speed) { subjectSpeed = speed; }
+    // The final image of the current photo; nullptr when no photo exists.
+    BitmapData* FinalPhoto() const;
+
+    // The arithmetic of a photo.
+    static double ExposureTime(double shutterSpeedValue);
+    static double SubjectBlur(int shutterPosition, double subjectSpeed);
+    static double CameraShake(bool tripod, int focalLength, double shutterSpeedValue);
+    // `unit` is BLUR_UNIT of the photo's width; `zoom` runs from 0 (far, wide) to 2 (near, long).
+    static double SubjectBlurPixels(double subjectBlur, double zoom, double unit);
+    static double ShakeBlurPixels(double cameraShake, double unit);
+    static ColorMatrix IsoLook(int isoIndex);
+    static double GrainAlpha(int isoIndex);
+    // The container's own colour transform with every colour channel lifted by the stops.
+    ColorTransform Brightness(double exposureValue) const;
+
+private:
+    struct Photo {
+        DisplayObject* container = nullptr;
+        QTransform capture;
+        std::shared_ptr<BitmapData> background, subject, composite, flattening, final;
+        Bitmap* flatteningBitmap = nullptr;
+        Bitmap* finalBitmap = nullptr;
+    };
+
+    void ViewChangeHandler(Event& event);
+    void Expose();
+    void ShutterClosed();
+    void Render();
+    void MakePhoto(DisplayObject& container, DisplayObject& screen);
+    void DeletePhoto();
+
+    LumavoState* lumavoState;
+    double subjectSpeed = 1;
+    Sound shutterPart1{":/sounds/ShutterPart1.wav"};
+    Sound shutterPart2{":/sounds/ShutterPart2.wav"};
+    Sound silentSound{":/sounds/SilentSound.wav"};
+    // Both are parked here while they are off the stage.
+    std::unique_ptr<ShutterCurtain> parkedCurtain;
+    std::unique_ptr<ProcessingPhotoWait> parkedWait;
+    ShutterCurtain* shutterCurtain = nullptr;
+    ProcessingPhotoWait* processingPhotoWait = nullptr;
+    BlurFilter blurFilter{0, 0};
+    ColorTransform brightness;
+    std::optional<Photo> photo;
+};

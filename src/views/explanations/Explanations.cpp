@@ -1,0 +1,253 @@
+#include "views/explanations/Explanations.h"
+
+#include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/Clock.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "views/explanations/Arrow.h"
+#include "views/explanations/DrawnCircle.h"
+#include "views/explanations/ExplanationsContent.h"
+
+#include <algorithm>
+
+namespace {
+struct CircleArt {
+    const char* name;
+    const char* shape;
+    double startScale;  // as placed over the controls at their own scale 1
+};
+// In the order of the Circle enumeration.
+const CircleArt CIRCLE_ART[] = {
+    {"lightControlCircle_mc", "circleRound", 1.0},
+    {"modeControlCircle_mc", "circleRound", 1.0},
+    {"apertureControlCircle_mc", "circleRound", 1.0},
+    {"shutterSpeedControlCircle_mc", "circleRound", 1.0},
+    {"isoControlCircle_mc", "circleRound", 1.0},
+    {"tripodControlCircle_mc", "circleRound", 1.0},
+    {"shutterButtonCircle_mc", "circleRound", 1.45},
+    {"distanceCircle_mc", "circleOval", 1.05},
+    {"zoomCircle_mc", "circleOval", 1.05},
+    {"shutterSpeedHudCircle_mc", "circleOval", 1.0},
+    {"apertureHudCircle_mc", "circleOval", 0.88},
+    {"lightMeterCircle_mc", "circleLong", 1.0},
+    {"isoHudCircle_mc", "circleOval", 1.08},
+};
+
+const char* const ARROW_NAMES[] = {"controlsArrow_mc", "viewfinderHUDArrow_mc", "shutterButtonArrow_mc",
+                                   "distanceZoomArrow_mc"};
+const char* const ARROW_STEMS[] = {"controls", "viewfinderHUD", "shutterButton", "distanceZoom"};
+constexpr double ARROW_DELAYS[] = {0.2, 0.3, 0.4, 0.6};
+
+const char* const ADVANCE_CYCLE[] = {ControlNames::INTRO,         ControlNames::LIGHTING,      ControlNames::MODE,
+                                     ControlNames::APERTURE,      ControlNames::SHUTTER_SPEED, ControlNames::ISO,
+                                     ControlNames::TRIPOD,        ControlNames::LIGHT_METER,   ControlNames::SHUTTER_BUTTON,
+                                     ControlNames::FOCAL_LENGTH,  ControlNames::DISTANCE};
+}  // namespace
+
+Explanations::Explanations(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("explanations_mc");
+    advanceButton = AddChild(std::make_unique<HitArea>(QRectF(-50, -50, 100, 100)));
+    advanceButton->SetName("advance_btn");
+    for (int i = 0; i < CIRCLE_COUNT; ++i) {
+        circles[i] = AddChild(std::make_unique<DrawnCircle>(CIRCLE_ART[i].shape));
+        circles[i]->SetName(CIRCLE_ART[i].name);
+        circles[i]->SetScale(CIRCLE_ART[i].startScale);
+        circles[i]->SetVisible(false);
+    }
+    arrowsWide = MakeArrowSet("explanationArrows_mc", "arrowWide");
+    arrows4x3 = MakeArrowSet("explanationArrows4x3_mc", "arrow4x3");
+    // Laid out by the tour before the panel places itself, so a resize places it at its new size.
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+        Layout();
+    });
+    content = AddChild(std::make_unique<ExplanationsContent>(lumavoState));
+    closeXBtn = AddChild(std::make_unique<Clip>());
+    closeXBtn->SetName("closeXBtn_mc");
+    auto* closeArt = closeXBtn->AddChild(std::make_unique<ArtShape>(ART, "closeXBtn"));
+    closeArt->SetMouseEnabled(false);
+    closeXButton = closeXBtn->AddChild(std::make_unique<HitArea>(closeArt->ContentBounds()));
+    closeXButton->SetName("closeX_btn");
+
+    SetVisible(false);
+    // Before the strip, which answers "menu closed" by taking taps: the tour's view comes first.
+    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Explanations::MainMenuActionHandler);
+    lumavoState->AddEventListener(LVControlEvent::EXPLANATION, this, &Explanations::ExplanationHandler);
+    controlCircleScale = circles[LIGHT_CONTROL]->ScaleX();
+    readoutCircleScale = circles[DISTANCE_CIRCLE]->ScaleX();
+    shutterSpeedHudCircleScale = circles[SHUTTER_SPEED_HUD]->ScaleX();
+    apertureHudCircleScale = circles[APERTURE_HUD]->ScaleX();
+    lightMeterCircleScale = circles[LIGHT_METER_CIRCLE]->ScaleX();
+    isoHudCircleScale = circles[ISO_HUD]->ScaleX();
+    shutterButtonCircleScale = circles[SHUTTER_BUTTON_CIRCLE]->ScaleX();
+    advanceButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this](Event&) { Advance(); });
+}
+
+Explanations::ArrowSet Explanations::MakeArrowSet(const QString& name, const QString& stem) {
+    ArrowSet set;
+    set.clip = AddChild(std::make_unique<Clip>());
+    set.clip->SetName(name);
+    set.clip->SetMouseEnabled(false);
+    set.clip->SetMouseChildren(false);
+    for (size_t i = 0; i < set.arrows.size(); ++i) {
+        set.arrows[i] = set.clip->AddChild(std::make_unique<Arrow>(ART, stem + "_" + ARROW_STEMS[i]));
+        set.arrows[i]->SetName(ARROW_NAMES[i]);
+    }
+    set.clip->SetVisible(false);
+    return set;
+}
+
+void Explanations::Place(Circle circle, QPointF point, double startScale, double scale) {
+    circles[circle]->SetPosition(point.x(), point.y());
+    circles[circle]->SetScale(startScale * scale);
+}
+
+void Explanations::SetLightingControl(QPointF p, double s) { Place(LIGHT_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetModeControl(QPointF p, double s) { Place(MODE_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetApertureControl(QPointF p, double s) { Place(APERTURE_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetShutterSpeedControl(QPointF p, double s) { Place(SHUTTER_SPEED_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetIsoControl(QPointF p, double s) { Place(ISO_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetTripodControl(QPointF p, double s) { Place(TRIPOD_CONTROL, p, controlCircleScale, s); }
+void Explanations::SetShutterButton(QPointF p, double s) { Place(SHUTTER_BUTTON_CIRCLE, p, shutterButtonCircleScale, s); }
+void Explanations::SetDistanceHUD(QPointF p, double s) { Place(DISTANCE_CIRCLE, p, readoutCircleScale, s); }
+void Explanations::SetZoomHUD(QPointF p, double s) { Place(ZOOM_CIRCLE, p, readoutCircleScale, s); }
+void Explanations::SetShutterSpeedHUD(QPointF p, double s) { Place(SHUTTER_SPEED_HUD, p, shutterSpeedHudCircleScale, s); }
+void Explanations::SetApertureHUD(QPointF p, double s) { Place(APERTURE_HUD, p, apertureHudCircleScale, s); }
+void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIRCLE, p, lightMeterCircleScale, s); }
+void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, isoHudCircleScale, s); }
+
+void Explanations::MainMenuActionHandler(Event&) {
+    if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
+        lumavoState->QueuedView() == LumavoState::EXPLANATIONS_VIEW)
+        Enter();
+}
+
+void Explanations::Enter() {
+    lumavoState->SetCurrentView(LumavoState::EXPLANATIONS_VIEW);
+    for (DrawnCircle* circle : circles) circle->SetVisible(false);
+    content->ShowContent(INTRO);
+    currentExample = INTRO;
+    StartArrows();
+    SetAlpha(0);
+    SetVisible(true);
+    closeXButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::KeyHandler);
+    Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
+    Layout();
+}
+
+bool Explanations::Wide() const {
+    const Stage* stage = lumavoState->GetStage();
+    return stage && stage->StageHeight() > 0 && double(stage->StageWidth()) / stage->StageHeight() >= 1.6;
+}
+
+void Explanations::StartArrows() {
+    arrowsWide.clip->SetVisible(false);
+    arrows4x3.clip->SetVisible(false);
+    ArrowSet& set = Wide() ? arrowsWide : arrows4x3;
+    set.clip->SetVisible(true);
+    for (size_t i = 0; i < set.arrows.size(); ++i) {
+        Arrow* arrow = set.arrows[i];
+        arrow->GotoAndStop(1);
+        Clock::Current().DelayedCall(ARROW_DELAYS[i], this, "arrow", [arrow] { arrow->GotoAndPlay(Arrow::DRAW); });
+    }
+}
+
+void Explanations::ExplanationHandler(LVControlEvent& event) {
+    if (event.controlName) ShowPage(*event.controlName);
+}
+
+void Explanations::ShowPage(const QString& name) {
+    for (DrawnCircle* circle : circles) circle->SetVisible(false);
+    // Stopped on their empty frame, so that they do not show up already drawn while they wait.
+    for (Circle c : {APERTURE_HUD, SHUTTER_SPEED_HUD, ISO_HUD}) circles[c]->GotoAndStop(1);
+    currentExample = name;
+    content->ClearContent();
+    arrowsWide.clip->SetVisible(false);
+    arrows4x3.clip->SetVisible(false);
+
+    struct PageCircles {
+        const char* page;
+        Circle circle;
+        int readout;  // -1: none
+    };
+    static const PageCircles PAGE_CIRCLES[] = {
+        {LIGHTING, LIGHT_CONTROL, -1},
+        {MODE, MODE_CONTROL, -1},
+        {APERTURE, APERTURE_CONTROL, APERTURE_HUD},
+        {SHUTTER_SPEED, SHUTTER_SPEED_CONTROL, SHUTTER_SPEED_HUD},
+        {ISO, ISO_CONTROL, ISO_HUD},
+        {TRIPOD, TRIPOD_CONTROL, -1},
+        {LIGHT_METER, LIGHT_METER_CIRCLE, -1},
+        {SHUTTER_BUTTON, SHUTTER_BUTTON_CIRCLE, -1},
+        {DISTANCE, DISTANCE_CIRCLE, -1},
+        {FOCAL_LENGTH, ZOOM_CIRCLE, -1},
+    };
+    const auto page = std::find_if(std::begin(PAGE_CIRCLES), std::end(PAGE_CIRCLES),
+                                   [&](const PageCircles& p) { return name == p.page; });
+    if (page == std::end(PAGE_CIRCLES)) return;
+    circles[page->circle]->SetVisible(true);
+    circles[page->circle]->GotoAndPlay(DrawnCircle::DRAW);
+    if (page->readout >= 0) {
+        DrawnCircle* readout = circles[page->readout];
+        readout->SetVisible(true);
+        Clock::Current().DelayedCall(READOUT_CIRCLE_DELAY, this, "readout",
+                                     [readout] { readout->GotoAndPlay(DrawnCircle::DRAW); });
+    }
+    const QString shown = name;
+    Clock::Current().DelayedCall(TEXT_DELAY, this, "text", [this, shown] { content->ShowContent(shown); });
+}
+
+void Explanations::Advance() {
+    const auto here = std::find_if(std::begin(ADVANCE_CYCLE), std::end(ADVANCE_CYCLE),
+                                   [this](const char* page) { return currentExample == page; });
+    if (here == std::end(ADVANCE_CYCLE)) return;
+    const auto next = std::next(here);
+    // Past the last control the cycle starts again at the first; the intro page is not part of it.
+    ShowPage(next == std::end(ADVANCE_CYCLE) ? LIGHTING : *next);
+}
+
+void Explanations::CloseHandler(Event&) { Close(); }
+
+void Explanations::KeyHandler(Event&) { Close(); }
+
+void Explanations::Close() {
+    closeXButton->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::KeyHandler);
+    lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+    // Equal to the current view, so no fade; it clears the queued tour for the next "menu closed".
+    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
+    Tweener::To(this, FADE_TIME, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
+}
+
+void Explanations::Layout() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    if (closeXBtn) {
+        closeXBtn->SetWidth(0.06 * W);
+        closeXBtn->SetScaleY(closeXBtn->ScaleX());
+        closeXBtn->SetPosition(W - closeXBtn->Width(), 0);
+    }
+    if (!content) return;
+    content->SetWidth(0.6 * W);
+    content->SetScaleY(content->ScaleX());
+    const QRectF panel = content->GetBounds();
+    advanceButton->SetWidth(0.6 * W);
+    advanceButton->SetHeight(0.6 * H);
+    advanceButton->SetPosition(panel.center().x(), panel.center().y());
+    const bool wide = W / H >= 1.6;
+    arrowsWide.clip->SetVisible(wide);
+    arrows4x3.clip->SetVisible(!wide);
+    Clip* shown = wide ? arrowsWide.clip : arrows4x3.clip;
+    shown->SetScaleX(content->ScaleX());
+    shown->SetScaleY(content->ScaleY());
+    shown->SetPosition(panel.center().x(), panel.center().y());
+}

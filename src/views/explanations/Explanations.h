@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "views/ControlNames.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <array>
+
+class Arrow;
+class DrawnCircle;
+class Event;
+class ExplanationsContent;
+class HitArea;
+class LumavoState;
+class LVControlEvent;
+
+// The tour over the live camera screen: a lesson per control, a hand-drawn circle round the
+// control whose lesson shows, arrows from the panel to the groups of controls on the first page,
+// and a large area round the panel that steps through all the controls.
+class Explanations : public Clip {
+public:
+    static constexpr const char* INTRO = ControlNames::INTRO;
+    static constexpr const char* LIGHTING = ControlNames::LIGHTING;
+    static constexpr const char* MODE = ControlNames::MODE;
+    static constexpr const char* APERTURE = ControlNames::APERTURE;
+    static constexpr const char* SHUTTER_SPEED = ControlNames::SHUTTER_SPEED;
+    static constexpr const char* ISO = ControlNames::ISO;
+    static constexpr const char* TRIPOD = ControlNames::TRIPOD;
+    static constexpr const char* LIGHT_METER = ControlNames::LIGHT_METER;
+    static constexpr const char* SHUTTER_BUTTON = ControlNames::SHUTTER_BUTTON;
+    static constexpr const char* DISTANCE = ControlNames::DISTANCE;
+    static constexpr const char* FOCAL_LENGTH = ControlNames::FOCAL_LENGTH;
+
+    static constexpr const char* ART = "explanations";
+    static constexpr double FADE_TIME = 0.2;
+    static constexpr double READOUT_CIRCLE_DELAY = 0.2;
+    static constexpr double TEXT_DELAY = 0.3;
+
+    explicit Explanations(LumavoState* lumavoState);
+
+    // Each puts a circle's centre on a control's stage point, at its start scale times `scale`.
+    void SetLightingControl(QPointF point, double scale);
+    void SetModeControl(QPointF point, double scale);
+    void SetApertureControl(QPointF point, double scale);
+    void SetShutterSpeedControl(QPointF point, double scale);
+    void SetIsoControl(QPointF point, double scale);
+    void SetTripodControl(QPointF point, double scale);
+    void SetShutterButton(QPointF point, double scale);
+    void SetDistanceHUD(QPointF point, double scale);
+    void SetZoomHUD(QPointF point, double scale);
+    void SetShutterSpeedHUD(QPointF point, double scale);
+    void SetApertureHUD(QPointF point, double scale);
+    void SetLightMeterHUD(QPointF point, double scale);
+    void SetIsoHUD(QPointF point, double scale);
+
+    const QString& CurrentExample() const { return currentExample; }
+
+private:
+    enum Circle {
+        LIGHT_CONTROL, MODE_CONTROL, APERTURE_CONTROL, SHUTTER_SPEED_CONTROL, ISO_CONTROL, TRIPOD_CONTROL,
+        SHUTTER_BUTTON_CIRCLE, DISTANCE_CIRCLE, ZOOM_CIRCLE, SHUTTER_SPEED_HUD, APERTURE_HUD, LIGHT_METER_CIRCLE,
+        ISO_HUD, CIRCLE_COUNT
+    };
+    struct ArrowSet {
+        Clip* clip = nullptr;
+        std::array<Arrow*, 4> arrows{};
+    };
+
+    void MainMenuActionHandler(Event& event);
+    void ExplanationHandler(LVControlEvent& event);
+    void KeyHandler(Event& event);
+    void CloseHandler(Event& event);
+    void Enter();
+    void StartArrows();
+    void ShowPage(const QString& name);
+    void Advance();
+    void Close();
+    void Layout();
+    void Place(Circle circle, QPointF point, double startScale, double scale);
+    ArrowSet MakeArrowSet(const QString& name, const QString& stem);
+    bool Wide() const;
+
+    LumavoState* lumavoState;
+    HitArea* advanceButton = nullptr;
+    std::array<DrawnCircle*, CIRCLE_COUNT> circles{};
+    ArrowSet arrowsWide;
+    ArrowSet arrows4x3;
+    Clip* closeXBtn = nullptr;
+    HitArea* closeXButton = nullptr;
+    ExplanationsContent* content = nullptr;
+    QString currentExample;
+    double controlCircleScale = 1;
+    double readoutCircleScale = 1;
+    double shutterButtonCircleScale = 1;
+    double shutterSpeedHudCircleScale = 1;
+    double apertureHudCircleScale = 1;
+    double lightMeterCircleScale = 1;
+    double isoHudCircleScale = 1;
+};

@@ -1,0 +1,121 @@
+#include "views/explanations/ExplanationsContent.h"
+
+#include "controllers/DeviceInfo.h"
+#include "controllers/StringManager.h"
+#include "events/LVEvent.h"
+#include "models/Constants.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "strings/LVStrings.h"
+#include "views/ControlNames.h"
+#include "views/FontRule.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double CAP_HEIGHT = 40;
+constexpr double TEXT_LEFT = 50;
+constexpr double TEXT_ROOM = 800;
+constexpr double HEADING_TOP = 34;
+constexpr double BODY_TOP = 108;
+constexpr double ROOM_BELOW = 40;
+
+struct Page {
+    const char* name;
+    QString LVStrings::*heading;
+    QString LVStrings::*lesson;
+};
+const Page PAGES[] = {
+    {ControlNames::INTRO, &LVStrings::MENU_EXPLANATIONS, &LVStrings::EXPLANATION_INTRO},
+    {ControlNames::LIGHTING, &LVStrings::LIGHTING, &LVStrings::EXPLANATION_LIGHTING},
+    {ControlNames::MODE, &LVStrings::EXPOSURE_MODES, &LVStrings::EXPLANATION_MODE},
+    {ControlNames::APERTURE, &LVStrings::APERTURE, &LVStrings::EXPLANATION_APERTURE},
+    {ControlNames::SHUTTER_SPEED, &LVStrings::SHUTTER_SPEED, &LVStrings::EXPLANATION_SHUTTER_SPEED},
+    {ControlNames::ISO, &LVStrings::ISO, &LVStrings::EXPLANATION_ISO},
+    {ControlNames::TRIPOD, &LVStrings::TRIPOD, &LVStrings::EXPLANATION_TRIPOD},
+    {ControlNames::LIGHT_METER, &LVStrings::LIGHT_METER, &LVStrings::EXPLANATION_LIGHT_METER},
+    {ControlNames::SHUTTER_BUTTON, &LVStrings::SHUTTER_BUTTON, &LVStrings::EXPLANATION_SHUTTER_BUTTON},
+    {ControlNames::DISTANCE, &LVStrings::DISTANCE, &LVStrings::EXPLANATION_DISTANCE},
+    {ControlNames::FOCAL_LENGTH, &LVStrings::FOCAL_LENGTH, &LVStrings::EXPLANATION_ZOOM},
+};
+}  // namespace
+
+ExplanationsContent::ExplanationsContent(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("explanationsContent_mc");
+    middle = AddChild(std::make_unique<ArtShape>(ART, "panelMiddle"));
+    top = AddChild(std::make_unique<ArtShape>(ART, "panelTop"));
+    bottom = AddChild(std::make_unique<ArtShape>(ART, "panelBottom"));
+    heading = AddChild(std::make_unique<TextField>());
+    heading->SetName("heading_txt");
+    heading->SetAutoSize(TextAutoSize::Left);
+    heading->SetPosition(TEXT_LEFT, HEADING_TOP);
+    heading->SetDefaultTextFormat({.font = Fonts::HEADER, .size = 44, .color = 0xFFD166, .bold = true});
+    body = AddChild(std::make_unique<TextField>());
+    body->SetName("body_txt");
+    body->SetWordWrap(true);
+    body->SetFieldWidth(TEXT_ROOM);
+    body->SetAutoSize(TextAutoSize::Left);
+    body->SetPosition(TEXT_LEFT, BODY_TOP);
+    body->SetDefaultTextFormat({.font = Fonts::BODY, .size = 28, .color = 0xF4F1E8, .leading = 6});
+    // A tap anywhere on the panel goes on to the advance area below it.
+    SetMouseEnabled(false);
+    SetMouseChildren(false);
+    FitCard();
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ExplanationsContent::LanguageChangedHandler);
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Place(); });
+        Place();
+    });
+}
+
+void ExplanationsContent::LanguageChangedHandler(Event&) {
+    const QString& language = lumavoState->strings->currentLanguageID();
+    heading->SetDefaultTextFormat(FontRule::Header(heading->DefaultTextFormat(), language));
+    body->SetDefaultTextFormat(FontRule::Body(body->DefaultTextFormat(), language));
+}
+
+void ExplanationsContent::ShowContent(const QString& name) {
+    const LVStrings* strings = lumavoState->strings->currentLanguage();
+    const auto page = std::find_if(std::begin(PAGES), std::end(PAGES), [&](const Page& p) { return name == p.name; });
+    if (page == std::end(PAGES) || !strings) {
+        heading->SetText("--");
+        body->SetText("---");
+    } else {
+        heading->SetText(strings->*page->heading);
+        body->SetText(strings->*page->lesson);
+    }
+    // A heading longer than the card in some language shrinks rather than spill over the edge.
+    heading->SetScale(std::min(1.0, TEXT_ROOM / std::max(1.0, heading->FieldWidth())));
+    Place();
+}
+
+void ExplanationsContent::ClearContent() {
+    heading->SetText(QString());
+    body->SetText(QString());
+}
+
+void ExplanationsContent::FitCard() {
+    const double cardHeight = body->Y() + body->FieldHeight() + ROOM_BELOW;
+    // The middle reaches a unit under each cap, so no seam shows where they meet.
+    top->SetY(0);
+    middle->SetY(CAP_HEIGHT - 1);
+    middle->SetHeight(std::max(1.0, cardHeight - 2 * CAP_HEIGHT) + 2);
+    bottom->SetY(cardHeight - CAP_HEIGHT);
+}
+
+void ExplanationsContent::Place() {
+    FitCard();
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage || stage->StageHeight() <= 0) return;
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    // The strip's nominal width, which may differ from its actual one on short stages.
+    const double k = Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi();
+    if (W / H >= 1.6)
+        SetX(W / 2 - Width() / 2);
+    else
+        SetX((W - k) / 2 - Width() / 2 + k);
+    SetY(H / 2 - Height() / 2);
+}

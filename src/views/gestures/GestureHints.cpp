@@ -1,0 +1,137 @@
+#include "views/gestures/GestureHints.h"
+
+#include "events/CameraSettingEvent.h"
+#include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "views/ControlNames.h"
+
+#include <array>
+#include <functional>
+#include <numbers>
+
+namespace {
+constexpr const char* ART = "hud";
+
+// Where a hint's moving part stands on a frame of the loop: 0 at rest, 1 at the far end. It
+// waits, travels out, waits, travels back, with a gentle start and stop.
+double Travel(int frame) {
+    constexpr int OUT_FROM = 4, OUT_TO = 19, BACK_FROM = 27, BACK_TO = 42;
+    const auto along = [](int f, int from, int to) {
+        return Tweener::EaseValue(Ease::SineInOut, double(f - from) / double(to - from));
+    };
+    if (frame <= OUT_FROM) return 0;
+    if (frame <= OUT_TO) return along(frame, OUT_FROM, OUT_TO);
+    if (frame <= BACK_FROM) return 1;
+    if (frame <= BACK_TO) return 1 - along(frame, BACK_FROM, BACK_TO);
+    return 0;
+}
+
+// Each frame's script poses the moving parts; the first pose is taken at once, because a clip
+// that starts on frame 1 never enters it.
+void Animate(Clip& clip, const std::function<void(int)>& pose) {
+    pose(1);
+    for (int f = 1; f <= clip.TotalFrames(); ++f) clip.AddFrameScript(f, [pose, f] { pose(f); });
+}
+
+std::unique_ptr<Clip> MakeDistanceGesture() {
+    // The fingertip slides from low on the track to high on it: up is farther away.
+    constexpr double LOW = 48, HIGH = -48;
+    auto clip = std::make_unique<Clip>(GestureHints::ANIMATION_FRAMES);
+    clip->SetName("distanceGesture_mc");
+    clip->AddChild(std::make_unique<ArtShape>(ART, "hintBackdrop"));
+    clip->AddChild(std::make_unique<ArtShape>(ART, "hintDragTrack"));
+    auto* hand = clip->AddChild(std::make_unique<Clip>());
+    hand->SetName("hand_mc");
+    hand->AddChild(std::make_unique<ArtShape>(ART, "hintTouchRing"));
+    hand->AddChild(std::make_unique<ArtShape>(ART, "hintHand"));
+    const auto pose = [hand](int f) { hand->SetY(LOW + (HIGH - LOW) * Travel(f)); };
+    Animate(*clip, pose);
+    return clip;
+}
+
+std::unique_ptr<Clip> MakeZoomGesture() {
+    // Two fingertips on a diagonal, spreading apart from NEAR to FAR from the middle.
+    constexpr double NEAR = 34, FAR = 100;
+    auto clip = std::make_unique<Clip>(GestureHints::ANIMATION_FRAMES);
+    clip->SetName("zoomGesture_mc");
+    clip->AddChild(std::make_unique<ArtShape>(ART, "hintBackdrop"));
+    clip->AddChild(std::make_unique<ArtShape>(ART, "hintPinchTrack"));
+    std::array<Clip*, 2> tips{};
+    for (size_t i = 0; i < tips.size(); ++i) {
+        Clip*& tip = tips[i];
+        tip = clip->AddChild(std::make_unique<Clip>());
+        tip->SetName(QString("fingertip%1_mc").arg(i + 1));
+        tip->AddChild(std::make_unique<ArtShape>(ART, "hintTouchRing"));
+        tip->AddChild(std::make_unique<ArtShape>(ART, "hintFingertip"));
+    }
+    const auto pose = [tips](int f) {
+        const double d = (NEAR + (FAR - NEAR) * Travel(f)) / std::numbers::sqrt2;
+        tips[0]->SetPosition(d, -d);
+        tips[1]->SetPosition(-d, d);
+    };
+    Animate(*clip, pose);
+    return clip;
+}
+}  // namespace
+
+GestureHints::GestureHints(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("gestureHints_mc");
+    SetMouseEnabled(false);
+    SetMouseChildren(false);
+    distanceGesture = AddChild(MakeDistanceGesture());
+    zoomGesture = AddChild(MakeZoomGesture());
+    lumavoState->ReadySignal().Add([this] {
+        this->lumavoState->AddEventListener(LVControlEvent::HINT, this, &GestureHints::HintHandler);
+        this->lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &GestureHints::ViewChangeHandler);
+        CameraSettings* settings = this->lumavoState->cameraSettings.get();
+        settings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, [this](Event&) { HideAll(); });
+        settings->AddEventListener(CameraSettingEvent::DISTANCE_CHANGE, this, [this](Event&) { HideAll(); });
+        HideAll();
+    });
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+        Layout();
+    });
+}
+
+void GestureHints::Layout() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage) return;
+    const double W = stage->StageWidth();
+    SetPosition(W / 2, stage->StageHeight() / 2.2);
+    // From the art's size rather than Width(): the hints are hidden most of the time.
+    SetScale(0.25 * W / Art::ElementBounds(ART, "hintBackdrop").width());
+}
+
+void GestureHints::HideAll() {
+    for (Clip* hint : {distanceGesture, zoomGesture}) {
+        Tweener::KillTweensOf(hint);
+        hint->GotoAndStop(1);
+        hint->SetVisible(false);
+    }
+}
+
+void GestureHints::ShowHint(const QString& controlName) {
+    HideAll();
+    Clip* hint = controlName == ControlNames::DISTANCE       ? distanceGesture
+                 : controlName == ControlNames::FOCAL_LENGTH ? zoomGesture
+                                                             : nullptr;
+    if (!hint) return;
+    hint->SetVisible(true);
+    hint->SetAlpha(1);
+    hint->GotoAndPlay(1);
+    Tweener::To(hint, FADE_SECONDS, {.alpha = 0, .delay = SHOW_SECONDS, .onComplete = [this] { HideAll(); }});
+}
+
+void GestureHints::HintHandler(LVControlEvent& event) {
+    if (event.controlName) ShowHint(*event.controlName);
+}
+
+void GestureHints::ViewChangeHandler(Event&) {
+    if (lumavoState->CurrentView() != LumavoState::VIEWFINDER_VIEW) HideAll();
+}

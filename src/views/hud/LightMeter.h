@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+class Event;
+class LumavoState;
+
+// The viewfinder's exposure scale: the arrow stands at the exposure value, one stop every
+// STOP_WIDTH units, and blinks at an end of the scale when the exposure is off it.
+class LightMeter : public Clip {
+public:
+    static constexpr double STOP_WIDTH = 21.9;
+    static constexpr double SCALE_END = 43.8;  // two stops
+
+    explicit LightMeter(LumavoState* lumavoState);
+
+    Clip* Arrow() const { return arrow; }
+
+private:
+    void ExposureCalculationHandler(Event& event);
+
+    LumavoState* lumavoState;
+    Clip* arrow = nullptr;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+#include <QString>
+
+#include <array>
+
+class ArtFrames;
+class ArtShape;
+class Event;
+class HitArea;
+class LumavoState;
+class LVStrings;
+class TextField;
+
+// The panel of the main menu with its five items. It slides in and out with the menu's states,
+// and an item asks the root for its view, closing the menu at once (Explanations, Overview) or
+// behind the screen fade (Examples, About, Language).
+class MainMenu : public Clip {
+public:
+    static constexpr const char* ART = "menu";
+    static constexpr double MOVE_TIME = 0.33;
+    static constexpr double CLOSE_DELAY = 0.1;
+    enum Item { EXAMPLES, EXPLANATIONS, OVERVIEW, ABOUT, SETTINGS, ITEM_COUNT };
+
+    explicit MainMenu(LumavoState* lumavoState);
+
+    double HiddenX() const { return hiddenX; }
+    bool ItemsEnabled() const { return itemsEnabled; }
+
+private:
+    struct MenuItem {
+        HitArea* hit = nullptr;
+        ArtFrames* background = nullptr;
+        TextField* label = nullptr;
+        QString view;
+        QString LVStrings::*labelKey = nullptr;
+        bool closesBehindFade = false;
+        double labelX = 0, labelMiddleY = 0, labelRoom = 0;
+    };
+
+    void MainMenuActionHandler(Event& event);
+    void ControlsResizedHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void AppOpenOverviewHandler(Event& event);
+    void FadeoutCompleteHandler(Event& event);
+    void ItemHandler(Item item);
+    void EnableItems();
+    void KillItems();
+    void ResetItems();
+    void WorkOutHiddenX();
+    void Rescale();
+
+    LumavoState* lumavoState;
+    ArtShape* mainMenuBg = nullptr;
+    std::array<MenuItem, ITEM_COUNT> items;
+    double hiddenX = 0;
+    bool itemsEnabled = false;
+};

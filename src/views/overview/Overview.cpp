@@ -1,0 +1,141 @@
+#include "views/overview/Overview.h"
+
+#include "controllers/StringManager.h"
+#include "events/LVEvent.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/ArtFrames.h"
+#include "platform/Clock.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "strings/LVStrings.h"
+#include "views/FontRule.h"
+#include "views/explanations/Arrow.h"
+#include "views/menu/FittedText.h"
+
+namespace {
+constexpr unsigned CREAM = 0xF4F1E8;
+constexpr unsigned YELLOW = 0xFFD166;
+constexpr unsigned CHARCOAL = 0x2a2d33;
+constexpr double GESTURE_X = 170;
+constexpr double LABEL_MIDDLE_Y = 22;
+constexpr double LABEL_ROOM = 300;
+constexpr double BODY_MIDDLE_Y = 84;
+constexpr double BODY_ROOM = 660;
+constexpr double OK_BUTTON_Y = 152;
+constexpr double BUTTON_LABEL_ROOM = 210;
+
+template <class T>
+T* Named(T* object, const QString& name) {
+    object->SetName(name);
+    return object;
+}
+
+// The picture and the card take no taps: only "Got it" does, the rest falls through.
+template <class T>
+T* Inert(T* object) {
+    object->SetMouseEnabled(false);
+    return object;
+}
+}  // namespace
+
+Overview::Overview(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("overview_mc");
+    content = Named(AddChild(std::make_unique<Clip>()), "overviewContent_mc");
+    Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewCard")));
+    Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewGestures")));
+    distance = Named(content->AddChild(std::make_unique<TextField>()), "distance_txt");
+    distance->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
+    focalLength = Named(content->AddChild(std::make_unique<TextField>()), "focalLength_txt");
+    focalLength->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
+    body = Named(content->AddChild(std::make_unique<TextField>()), "body_txt");
+    body->SetDefaultTextFormat({.font = Fonts::BODY, .size = 34, .color = YELLOW, .bold = true});
+    okButton = Named(content->AddChild(std::make_unique<Clip>()), "okButton_mc");
+    okButton->SetPosition(0, OK_BUTTON_Y);
+    okButtonBg = Named(okButton->AddChild(std::make_unique<ArtFrames>(
+                           ART, std::vector<ArtFrames::Frame>{{"okButtonBg_default", "default"}, {"okButtonBg_press", "press"}})),
+                       "okButtonBg_mc");
+    Inert(okButtonBg)->SetMouseChildren(false);
+    buttonText = Named(okButton->AddChild(std::make_unique<TextField>()), "button_txt");
+    buttonText->SetDefaultTextFormat({.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true});
+    okBtn = Named(okButton->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "okButtonBg_default"))), "ok_btn");
+    controlsArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowControls")), "controlsArrow_mc");
+    shutterButtonArrow =
+        Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowShutter")), "shutterButtonArrow_mc");
+
+    SetVisible(false);
+    // Before the strip, which answers "menu closed" by taking taps: the hint's view comes first.
+    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);
+    // The stored language is set in the root's start-up, before the root reaches the stage.
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Overview::LanguageChangedHandler);
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+        Layout();
+    });
+}
+
+void Overview::MainMenuActionHandler(Event&) {
+    if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
+        lumavoState->QueuedView() == LumavoState::OVERVIEW_VIEW)
+        Show();
+}
+
+void Overview::Show() {
+    lumavoState->SetCurrentView(LumavoState::OVERVIEW_VIEW);
+    SetAlpha(0);
+    SetVisible(true);
+    okBtn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Overview::OkHandler);
+    okButtonBg->GotoAndStop("default");
+    if (Stage* stage = lumavoState->GetStage())
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Overview::KeyHandler);
+    Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
+    controlsArrow->GotoAndStop(1);
+    shutterButtonArrow->GotoAndStop(1);
+    Clock::Current().DelayedCall(CONTROLS_ARROW_DELAY, this, "arrow", [this] { controlsArrow->GotoAndPlay(Arrow::DRAW); });
+    Clock::Current().DelayedCall(SHUTTER_BUTTON_ARROW_DELAY, this, "arrow",
+                                 [this] { shutterButtonArrow->GotoAndPlay(Arrow::DRAW); });
+    Layout();
+}
+
+void Overview::OkHandler(Event&) {
+    okBtn->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Overview::OkHandler);
+    okButtonBg->GotoAndStop("press");
+    Clock::Current().DelayedCall(DISMISS_DELAY, this, "dismiss", [this] { Dismiss(); });
+}
+
+void Overview::KeyHandler(Event& event) {
+    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK) OkHandler(event);
+}
+
+void Overview::Dismiss() {
+    if (Stage* stage = lumavoState->GetStage())
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Overview::KeyHandler);
+    lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+    // Equal to the current view, so no fade; it clears the queued hint for the next "menu closed".
+    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
+    Tweener::To(this, FADE_TIME, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
+}
+
+void Overview::LanguageChangedHandler(Event&) {
+    const LVStrings* strings = lumavoState->strings->currentLanguage();
+    if (!strings) return;
+    const QString& language = lumavoState->strings->currentLanguageID();
+    for (TextField* field : {distance, focalLength, body})
+        field->SetDefaultTextFormat(FontRule::Body(field->DefaultTextFormat(), language));
+    buttonText->SetDefaultTextFormat(FontRule::Header(buttonText->DefaultTextFormat(), language));
+    FittedText::Centred(distance, strings->DISTANCE, {-GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
+    FittedText::Centred(focalLength, strings->FOCAL_LENGTH, {GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
+    FittedText::Centred(body, strings->OVERVIEW_INSTRUCTION, {0, BODY_MIDDLE_Y}, BODY_ROOM);
+    FittedText::Centred(buttonText, strings->OVERVIEW_BUTTON_LABEL, {0, 0}, BUTTON_LABEL_ROOM);
+}
+
+void Overview::Layout() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage) return;
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    content->SetPosition(W / 1.9, H / 2.2);
+    content->SetScale(0.66 * W / CONTENT_WIDTH);
+}

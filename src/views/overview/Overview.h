@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+class Arrow;
+class ArtFrames;
+class Event;
+class HitArea;
+class LumavoState;
+class TextField;
+
+// The short hint over the live camera at every start: arrows to the controls and the shutter
+// button, the two viewfinder gestures with their names, one line of instruction and "Got it".
+class Overview : public Clip {
+public:
+    static constexpr const char* ART = "overview";
+    static constexpr double FADE_TIME = 0.2;
+    static constexpr double DISMISS_DELAY = 0.1;
+    static constexpr double CONTROLS_ARROW_DELAY = 0.25;
+    static constexpr double SHUTTER_BUTTON_ARROW_DELAY = 0.5;
+    // The content's art spans this many units across with both arrows drawn.
+    static constexpr double CONTENT_WIDTH = 1000;
+
+    explicit Overview(LumavoState* lumavoState);
+
+private:
+    void MainMenuActionHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void OkHandler(Event& event);
+    void KeyHandler(Event& event);
+    void Show();
+    void Dismiss();
+    void Layout();
+
+    LumavoState* lumavoState;
+    Clip* content = nullptr;
+    TextField* distance = nullptr;
+    TextField* focalLength = nullptr;
+    TextField* body = nullptr;
+    Clip* okButton = nullptr;
+    ArtFrames* okButtonBg = nullptr;
+    TextField* buttonText = nullptr;
+    HitArea* okBtn = nullptr;
+    Arrow* controlsArrow = nullptr;
+    Arrow* shutterButtonArrow = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "views/photo/PhotoFeedback.h"
+
+#include "controllers/DeviceInfo.h"
+#include "controllers/StringManager.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/ArtFrames.h"
+#include "platform/Clock.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "views/FontRule.h"
+#include "views/photo/SnappedPhotoView.h"
+
+#include <cmath>
+
+namespace {
+constexpr const char* ART = "photo";
+constexpr unsigned TEXT_COLOR = 0xF4F1E8;
+constexpr double TEXT_LEADING = 5;
+// Room below the last line, so descenders never touch the panel's edge.
+constexpr double TEXT_EXTRA_HEIGHT = 10;
+// Where the arrow turns in the tab's art: the middle of the part that shows.
+const QPointF ARROW_PLACE(40, 50);
+
+// The arrow turns half a turn from the label "down" (pointing up to down) and from "up" (back).
+constexpr int ARROW_TURN_FRAMES = 8;
+constexpr int ARROW_DOWN_FROM = 2;
+constexpr int ARROW_UP_FROM = ARROW_DOWN_FROM + ARROW_TURN_FRAMES;
+
+std::unique_ptr<Clip> MakeArrow() {
+    auto arrow = std::make_unique<Clip>(ARROW_UP_FROM + ARROW_TURN_FRAMES - 1);
+    arrow->SetName("arrowAnimated_mc");
+    Clip* clip = arrow.get();
+    DisplayObject* shape = clip->AddChild(std::make_unique<ArtShape>(ART, "feedbackArrow"));
+    clip->AddLabel(ARROW_DOWN_FROM, "down");
+    clip->AddLabel(ARROW_UP_FROM, "up");
+    for (int step = 0; step < ARROW_TURN_FRAMES; ++step) {
+        const double turn = 180 * Tweener::EaseValue(Ease::SineInOut, (step + 1.0) / ARROW_TURN_FRAMES);
+        const bool last = step == ARROW_TURN_FRAMES - 1;
+        clip->AddFrameScript(ARROW_DOWN_FROM + step, [clip, shape, turn, last] {
+            shape->SetRotation(turn);
+            if (last) clip->Stop();
+        });
+        clip->AddFrameScript(ARROW_UP_FROM + step, [clip, shape, turn, last] {
+            shape->SetRotation(last ? 0 : 180 + turn);
+            if (last) clip->Stop();
+        });
+    }
+    return arrow;
+}
+}  // namespace
+
+PhotoFeedback::PhotoFeedback(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("photoFeedback_mc");
+    wrapper = AddChild(std::make_unique<Clip>());
+    wrapper->SetName("wrapper");
+    wrapper->AddChild(std::make_unique<ArtShape>(ART, "feedbackPanel"));
+    feedbackContent = wrapper->AddChild(std::make_unique<Clip>());
+    feedbackContent->SetName("feedbackContent");
+    feedbackContent->SetPosition(TEXT_X, MARGIN);
+    feedback_txt = feedbackContent->AddChild(std::make_unique<TextField>());
+    feedback_txt->SetName("feedback_txt");
+    feedback_txt->SetWordWrap(true);
+    feedback_txt->SetAutoSize(TextAutoSize::Left);
+    feedback_txt->SetFieldWidth(TEXT_WIDTH);
+    textFormat = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING};
+    feedback_txt->SetDefaultTextFormat(textFormat);
+
+    openCloseButton_mc = AddChild(std::make_unique<Clip>());
+    openCloseButton_mc->SetName("openCloseButton_mc");
+    bg_mc = openCloseButton_mc->AddChild(std::make_unique<ArtFrames>(
+        ART, std::vector<ArtFrames::Frame>{{"feedbackButton_minimized", "minimized"},
+                                           {"feedbackButton_maximizing", "maximizing"},
+                                           {"feedbackButton_maximized", "maximized"},
+                                           {"feedbackButton_minimizing", "minimizing"}}));
+    bg_mc->SetName("bg_mc");
+    arrowAnimated_mc = bg_mc->AddChild(MakeArrow());
+    arrowAnimated_mc->SetPosition(ARROW_PLACE.x(), ARROW_PLACE.y());
+
+    SetVisible(false);
+    // Subscribed before the photo view itself, which places its back-to-examples button from
+    // the open height that this panel computes on the same announcement.
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PhotoFeedback::ViewChangeHandler);
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &PhotoFeedback::LanguageChangedHandler);
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        wrapper->SetY(stage.StageHeight());
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+    });
+}
+
+bool PhotoFeedback::ButtonListens() const {
+    return openCloseButton_mc->HasEventListener(MouseEvent::MOUSE_DOWN, const_cast<PhotoFeedback*>(this),
+                                                &PhotoFeedback::ButtonPressHandler);
+}
+
+double PhotoFeedback::StageHeight() const {
+    const Stage* stage = lumavoState->GetStage();
+    return stage ? stage->StageHeight() : 0;
+}
+
+void PhotoFeedback::ViewChangeHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::PHOTO_VIEW)
+        Show();
+    else if (view == LumavoState::VIEWFINDER_VIEW)
+        Hide();
+}
+
+void PhotoFeedback::LanguageChangedHandler(Event&) {
+    textFormat = FontRule::Body(textFormat, lumavoState->strings->currentLanguageID());
+    feedback_txt->SetDefaultTextFormat(textFormat);
+}
+
+void PhotoFeedback::Show() {
+    Layout();
+    SetVisible(true);
+    const FeedbackComposer::Feedback feedback = composer.Compose(FeedbackComposer::Read(*lumavoState->cameraSettings));
+    auto* photoView = lumavoState->Child<SnappedPhotoView>("snappedPhotoView_mc");
+    if (photoView) photoView->SetFace(feedback.face);
+    fragmentKeys = feedback.keys;
+    const LVStrings* table = lumavoState->strings->currentLanguage();
+    feedback_txt->SetText(table ? FeedbackComposer::Text(*table, fragmentKeys) : QString());
+    feedback_txt->SetFieldHeight(feedback_txt->FieldHeight() + TEXT_EXTRA_HEIGHT);
+    feedbackY = static_cast<int>(
+        std::trunc(StageHeight() - (feedback_txt->Height() + 2 * feedbackContent->Y()) * wrapper->ScaleY()));
+    Layout();
+    Clock::Current().DelayedCall(OPEN_DELAY, this, &PhotoFeedback::OpeningSlide);
+    if (photoView) photoView->SetFeedbackMaximizedY(feedbackY);
+    if (composer.OneLiner()) Clock::Current().DelayedCall(ONE_LINER_SECONDS, this, &PhotoFeedback::ClosingSlide);
+}
+
+void PhotoFeedback::Hide() {
+    SetVisible(false);
+    feedbackOpen = false;
+    bg_mc->GotoAndStop("minimized");
+    wrapper->SetY(StageHeight());
+    Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::ClosingSlide);
+}
+
+void PhotoFeedback::Layout() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage) return;
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    wrapper->SetWidth(W);
+    wrapper->SetScaleY(wrapper->ScaleX());
+    wrapper->SetY(H);
+    openCloseButton_mc->SetWidth(BUTTON_WIDTH_INCHES * DeviceInfo::Dpi());
+    openCloseButton_mc->SetScaleY(openCloseButton_mc->ScaleX());
+    openCloseButton_mc->SetX(W - openCloseButton_mc->Width() / 1.3);
+    minButtonY = H - openCloseButton_mc->Height();
+    openCloseButton_mc->SetY(minButtonY);
+}
+
+void PhotoFeedback::OpeningSlide() {
+    wrapper->SetY(StageHeight());
+    Tweener::To(wrapper, SLIDE_SECONDS, {.y = double(feedbackY), .ease = Ease::StrongOut, .onComplete = [this] {
+                                             feedbackOpen = true;
+                                             bg_mc->GotoAndStop("maximized");
+                                             EnableButton();
+                                         }});
+    bg_mc->GotoAndStop("maximizing");
+    arrowAnimated_mc->GotoAndPlay("down");
+    Tweener::To(openCloseButton_mc, SLIDE_SECONDS, {.y = double(feedbackY), .ease = Ease::StrongOut});
+}
+
+void PhotoFeedback::ClosingSlide() {
+    Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::ClosingSlide);
+    Tweener::To(wrapper, SLIDE_SECONDS, {.y = StageHeight(), .ease = Ease::StrongOut, .onComplete = [this] {
+                                             feedbackOpen = false;
+                                             bg_mc->GotoAndStop("minimized");
+                                             EnableButton();
+                                         }});
+    bg_mc->GotoAndStop("minimizing");
+    arrowAnimated_mc->GotoAndPlay("up");
+    Tweener::To(openCloseButton_mc, SLIDE_SECONDS, {.y = minButtonY, .ease = Ease::StrongOut});
+}
+
+// Presses during a slide are ignored: the button listens again when the slide ends.
+void PhotoFeedback::ButtonPressHandler(Event&) {
+    DisableButton();
+    if (feedbackOpen)
+        ClosingSlide();
+    else
+        OpeningSlide();
+}
+
+void PhotoFeedback::EnableButton() {
+    openCloseButton_mc->AddEventListener(MouseEvent::MOUSE_DOWN, this, &PhotoFeedback::ButtonPressHandler);
+}
+
+void PhotoFeedback::DisableButton() {
+    openCloseButton_mc->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &PhotoFeedback::ButtonPressHandler);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "platform/TextFormat.h"
+#include "views/photo/FeedbackComposer.h"
+
+class ArtFrames;
+class Event;
+class LumavoState;
+class TextField;
+
+// The critique panel of the photo view: each time a photo shows it composes the critique, tells
+// the photo view which face to show and slides up from the bottom edge; a tab at the right edge
+// closes and reopens it. A short praise closes by itself.
+class PhotoFeedback : public Clip {
+public:
+    static constexpr double OPEN_DELAY = 0.3;
+    static constexpr double SLIDE_SECONDS = 0.4;
+    static constexpr double ONE_LINER_SECONDS = 3;
+    static constexpr double BUTTON_WIDTH_INCHES = 0.3;
+    // Panel art units: the panel is drawn PANEL_WIDTH wide and scaled to the stage width.
+    static constexpr double PANEL_WIDTH = 1000;
+    static constexpr double MARGIN = 26;
+    static constexpr double TEXT_X = 48;
+    static constexpr double TEXT_WIDTH = 860;
+    static constexpr double TEXT_SIZE = 19;
+
+    explicit PhotoFeedback(LumavoState* lumavoState);
+
+    const FeedbackComposer& Composer() const { return composer; }
+    // The keys of the text shown last.
+    const std::vector<QString>& FragmentKeys() const { return fragmentKeys; }
+    int FeedbackY() const { return feedbackY; }
+    double MinButtonY() const { return minButtonY; }
+    bool FeedbackOpen() const { return feedbackOpen; }
+    bool ButtonListens() const;
+
+private:
+    void ViewChangeHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void ButtonPressHandler(Event& event);
+    void Show();
+    void Hide();
+    void Layout();
+    void OpeningSlide();
+    void ClosingSlide();
+    void EnableButton();
+    void DisableButton();
+    double StageHeight() const;
+
+    LumavoState* lumavoState;
+    FeedbackComposer composer;
+    Clip* wrapper = nullptr;
+    Clip* feedbackContent = nullptr;
+    TextField* feedback_txt = nullptr;
+    Clip* openCloseButton_mc = nullptr;
+    ArtFrames* bg_mc = nullptr;
+    Clip* arrowAnimated_mc = nullptr;
+    TextFormat textFormat;
+    std::vector<QString> fragmentKeys;
+    int feedbackY = 0;
+    double minButtonY = 0;
+    bool feedbackOpen = false;
+};

@@ -1,0 +1,70 @@
+#include "views/photo/ShutterButton.h"
+
+#include "controllers/DeviceInfo.h"
+#include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
+#include "models/LumavoState.h"
+#include "platform/ArtFrames.h"
+#include "platform/Clock.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
+#include "views/ControlNames.h"
+
+namespace {
+constexpr const char* ART = "camera";
+constexpr const char* DEFAULT_LOOK = "default";
+constexpr const char* PRESS_LOOK = "press";
+}  // namespace
+
+ShutterButton::ShutterButton(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("shutterButtonWrapper_mc");
+    shutterButton1x_btn = AddChild(std::make_unique<ArtFrames>(
+        ART, std::vector<ArtFrames::Frame>{{"shutterButton1x", DEFAULT_LOOK}, {"shutterButton1xPress", PRESS_LOOK}}));
+    shutterButton1x_btn->SetName("shutterButton1x_btn");
+    shutterButton2x_btn = AddChild(std::make_unique<ArtFrames>(
+        ART, std::vector<ArtFrames::Frame>{{"shutterButton2x", DEFAULT_LOOK}, {"shutterButton2xPress", PRESS_LOOK}}));
+    shutterButton2x_btn->SetName("shutterButton2x_btn");
+    AddEventListener(MouseEvent::MOUSE_DOWN, this, &ShutterButton::PressHandler);
+    AddEventListener(MouseEvent::MOUSE_UP, this, &ShutterButton::ReleaseHandler);
+    AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ShutterButton::ReleaseHandler);
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { ChooseResolution(); });
+    });
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &ShutterButton::ViewChangeHandler);
+    ChooseResolution();
+}
+
+void ShutterButton::ChooseResolution() {
+    const bool high = DeviceInfo::Dpi() > HIGH_DENSITY_DPI;
+    shutterButton1x_btn->SetVisible(!high);
+    shutterButton2x_btn->SetVisible(high);
+}
+
+void ShutterButton::PressHandler(Event&) {
+    const QString& view = lumavoState->CurrentView();
+    if (view == LumavoState::VIEWFINDER_VIEW) {
+        ShowPressed(true);
+        Clock& clock = Clock::Current();
+        // One press, one photo: a second press within the delay finds the first still pending.
+        if (!clock.HasDelayedCall(this, Clock::Key(&ShutterButton::TakePhoto)))
+            clock.DelayedCall(PRESS_DELAY, this, &ShutterButton::TakePhoto);
+    } else if (view == LumavoState::EXPLANATIONS_VIEW) {
+        lumavoState->DispatchEvent(LVControlEvent(LVControlEvent::EXPLANATION, ControlNames::SHUTTER_BUTTON));
+    }
+}
+
+void ShutterButton::ReleaseHandler(Event&) { ShowPressed(false); }
+
+void ShutterButton::TakePhoto() { lumavoState->SetCurrentView(LumavoState::SHUTTER_CURTAIN_VIEW); }
+
+void ShutterButton::ViewChangeHandler(Event&) {
+    enabled = lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW;
+    if (!enabled) ShowPressed(false);
+}
+
+void ShutterButton::ShowPressed(bool pressed) {
+    // A disabled button keeps its resting look under the finger.
+    const char* look = pressed && enabled ? PRESS_LOOK : DEFAULT_LOOK;
+    shutterButton1x_btn->GotoAndStop(look);
+    shutterButton2x_btn->GotoAndStop(look);
+}

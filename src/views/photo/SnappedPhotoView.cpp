@@ -1,0 +1,301 @@
+#include "views/photo/SnappedPhotoView.h"
+
+#include "controllers/Round.h"
+#include "controllers/StringManager.h"
+#include "events/LVEvent.h"
+#include "models/CameraSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Art.h"
+#include "platform/Clock.h"
+#include "platform/InputEvents.h"
+#include "platform/Random.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "views/FontRule.h"
+#include "views/LabelFormatter.h"
+#include "views/camera/Viewfinder.h"
+#include "views/photo/FeedbackComposer.h"
+#include "views/photo/PhotoFeedback.h"
+#include "views/scene/BlinkingEyes.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr const char* ART = "photo";
+const QString SEPARATOR(6, ' ');
+
+// The settings line, in its own units; the view scales it to two thirds of the viewfinder's width.
+constexpr double META_DATA_WIDTH = 760;
+constexpr double META_DATA_HEIGHT = 36;
+constexpr double META_DATA_SIZE = 24;
+constexpr unsigned META_DATA_COLOR = 0xE6E1D6;
+
+// The line is placed from the viewfinder's left edge at two thirds of its width; indented by
+// the window's margin in the viewfinder art, its text begins under the photo's left edge.
+double MetaDataIndent() {
+    const QRectF frame = Art::ElementBounds(Viewfinder::ART, "viewfinder");
+    const QRectF window = Art::ElementBounds(Viewfinder::ART, "viewfinderWindow");
+    return (window.left() - frame.left()) / (frame.width() / 1.5) * META_DATA_WIDTH;
+}
+
+// Where the label and the arrow go on the back-to-examples tab (its art: photo.svg).
+const QPointF BACK_TEXT_CENTRE(-110, 46);
+const QPointF BACK_ARROW_PLACE(-110, -50);
+constexpr double BACK_TEXT_SIZE = 30;
+constexpr unsigned BACK_TEXT_COLOR = 0xFFFFFF;
+
+constexpr double FACE_POP_FROM = 0.7;
+constexpr double FACE_JITTER = 0.1;
+constexpr double FACE_MAX_TILT = 20;
+
+double R(double v) { return Round::Nearest(v); }
+
+template <class T>
+T* Named(T* object, const QString& name) {
+    object->SetName(name);
+    return object;
+}
+
+// The arrow slides in and then nudges toward the Examples three times.
+constexpr int ARROW_IN_FRAMES = 8;
+constexpr int ARROW_NUDGE_FRAMES = 12;
+constexpr int ARROW_NUDGES = 3;
+constexpr double ARROW_SLIDE = 30;
+constexpr double ARROW_NUDGE = 9;
+
+std::unique_ptr<Clip> MakeBackArrow() {
+    constexpr int start = 2;
+    constexpr int last = start + ARROW_IN_FRAMES + ARROW_NUDGES * ARROW_NUDGE_FRAMES - 1;
+    auto arrow = std::make_unique<Clip>(last);
+    Clip* clip = arrow.get();
+    DisplayObject* shape = clip->AddChild(std::make_unique<ArtShape>(ART, "backArrow"));
+    clip->AddLabel(start, "start");
+    for (int frame = start; frame <= last; ++frame) {
+        const int step = frame - start;
+        double offset = 0, alpha = 1;
+        if (step < ARROW_IN_FRAMES) {
+            const double p = (step + 1.0) / ARROW_IN_FRAMES;
+            offset = ARROW_SLIDE * (1 - Tweener::EaseValue(Ease::QuintOut, p));
+            alpha = p;
+        } else {
+            const double p = double((step - ARROW_IN_FRAMES) % ARROW_NUDGE_FRAMES + 1) / ARROW_NUDGE_FRAMES;
+            offset = -ARROW_NUDGE * std::sin(std::numbers::pi * p);
+        }
+        clip->AddFrameScript(frame, [clip, shape, offset, alpha, frame] {
+            shape->SetX(offset);
+            shape->SetAlpha(alpha);
+            if (frame == last) clip->Stop();
+        });
+    }
+    clip->AddFrameScript(1, [shape] {
+        shape->SetX(0);
+        shape->SetAlpha(1);
+    });
+    return arrow;
+}
+
+std::unique_ptr<Clip> MakeFaces() {
+    auto faces = std::make_unique<Clip>(3);
+    const struct {
+        const char* label;
+        const char* art;
+    } kinds[] = {{FeedbackComposer::SAD, "faceSad"}, {FeedbackComposer::MEH, "faceMeh"}, {FeedbackComposer::HAPPY, "faceHappy"}};
+    int frame = 1;
+    for (const auto& kind : kinds) {
+        auto* face = faces->AddChild(std::make_unique<Clip>());
+        face->SetName(QString(kind.label) + "Face_mc");
+        face->AddChild(std::make_unique<ArtShape>(ART, kind.art));
+        face->AddChild(std::make_unique<BlinkingEyes>(ART, "faceEyesOpen", "faceEyesHalf", "faceEyesClosed"));
+        faces->PlaceOnFrames(face, frame, frame);
+        faces->AddLabel(frame, kind.label);
+        ++frame;
+    }
+    return faces;
+}
+}  // namespace
+
+SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
+    SetName("snappedPhotoView_mc");
+    bg_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "photoBackground")), "bg_mc");
+    photoFrameShadow_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "photoFrame")), "photoFrameShadow_mc");
+    snappedPhotoContainer_mc = Named(AddChild(std::make_unique<Clip>()), "snappedPhotoContainer_mc");
+
+    photoMetaData_mc = Named(AddChild(std::make_unique<Clip>()), "photoMetaData_mc");
+    photoMetaData_txt = Named(photoMetaData_mc->AddChild(std::make_unique<TextField>()), "photoMetaData_txt");
+    photoMetaData_txt->SetX(MetaDataIndent());
+    photoMetaData_txt->SetFieldWidth(META_DATA_WIDTH);
+    photoMetaData_txt->SetFieldHeight(META_DATA_HEIGHT);
+    metaDataFormat = {.font = Fonts::BODY, .size = META_DATA_SIZE, .color = META_DATA_COLOR};
+    photoMetaData_txt->SetDefaultTextFormat(metaDataFormat);
+
+    backToExamples_mc = Named(AddChild(std::make_unique<Clip>()), "backToExamples_mc");
+    backToExamples_mc->AddChild(std::make_unique<ArtShape>(ART, "backToExamplesButton"));
+    arrow_mc = Named(backToExamples_mc->AddChild(MakeBackArrow()), "arrow_mc");
+    arrow_mc->SetPosition(BACK_ARROW_PLACE.x(), BACK_ARROW_PLACE.y());
+    backToExamples_txt = Named(backToExamples_mc->AddChild(std::make_unique<TextField>()), "backToExamples_txt");
+    backToExamples_txt->SetAutoSize(TextAutoSize::Center);
+    backToExamples_txt->SetX(BACK_TEXT_CENTRE.x() - backToExamples_txt->FieldWidth() / 2);
+    backToExamplesFormat = {
+        .font = Fonts::BODY, .size = BACK_TEXT_SIZE, .color = BACK_TEXT_COLOR, .bold = true, .align = TextAlign::Center};
+    backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
+    backToExamples_mc->SetVisible(false);
+
+    closeXBtn_mc = Named(AddChild(std::make_unique<Clip>()), "closeXBtn_mc");
+    closeXBtn_mc->AddChild(std::make_unique<ArtShape>(ART, "closeButton"));
+    closeX_btn = Named(closeXBtn_mc->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "closeButton"))),
+                       "closeX_btn");
+
+    // The panel subscribes to the root in its constructor, so it hears each "view change"
+    // before this view does.
+    photoFeedback_mc = AddChild(std::make_unique<PhotoFeedback>(lumavoState));
+    // The face, a sticker, goes over the panel's edge.
+    faces_mc = Named(AddChild(MakeFaces()), "faces_mc");
+    faces_mc->SetVisible(false);
+
+    SetVisible(false);
+    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &SnappedPhotoView::ViewChangeHandler);
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SnappedPhotoView::LanguageChangedHandler);
+    lumavoState->WhenOnStage([this](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+        Layout();
+    });
+}
+
+void SnappedPhotoView::ViewChangeHandler(Event&) {
+    if (lumavoState->CurrentView() != LumavoState::PHOTO_VIEW) return;
+    SetVisible(true);
+    backToExamples_mc->SetVisible(false);
+    EnableButtons();
+    photoMetaData_txt->SetText(SettingsLine());
+    if (lumavoState->PhotoWasExamplePhoto()) {
+        lumavoState->SetPhotoWasExamplePhoto(false);
+        arrow_mc->GotoAndStop(1);
+        Clock::Current().DelayedCall(BACK_TO_EXAMPLES_DELAY, this, &SnappedPhotoView::ShowBackToExamples);
+    }
+    Layout();
+}
+
+QString SnappedPhotoView::SettingsLine() const {
+    const CameraSettings& settings = *lumavoState->cameraSettings;
+    QString line = QStringList{LabelFormatter::FocalLength(settings.FocalLengthValue()),
+                               LabelFormatter::Aperture(settings.ApertureValue()),
+                               LabelFormatter::ShutterSpeedFull(settings.ShutterSpeedValue()),
+                               LabelFormatter::Iso(settings.IsoValue())}
+                       .join(SEPARATOR);
+    if (settings.TripodValue()) line += SEPARATOR + "+" + tripodString;
+    return line;
+}
+
+void SnappedPhotoView::ShowBackToExamples() {
+    backToExamples_mc->SetVisible(true);
+    arrow_mc->GotoAndPlay("start");
+}
+
+void SnappedPhotoView::LanguageChangedHandler(Event&) {
+    const QString& language = lumavoState->strings->currentLanguageID();
+    metaDataFormat = FontRule::Body(metaDataFormat, language);
+    backToExamplesFormat = FontRule::Body(backToExamplesFormat, language);
+    photoMetaData_txt->SetDefaultTextFormat(metaDataFormat);
+    backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
+    const LVStrings& table = *lumavoState->strings->currentLanguage();
+    tripodString = table.TRIPOD;
+    backToExamples_txt->SetText(table.PHOTO_BACK_TO_EXAMPLES);
+    backToExamples_txt->SetY(BACK_TEXT_CENTRE.y() - backToExamples_txt->FieldHeight() / 2);
+}
+
+void SnappedPhotoView::EnableButtons() {
+    closeX_btn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::CloseHandler);
+    backToExamples_mc->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
+}
+
+void SnappedPhotoView::DisableButtons() {
+    closeX_btn->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::CloseHandler);
+    backToExamples_mc->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
+}
+
+void SnappedPhotoView::CloseHandler(Event&) { Close(LumavoState::VIEWFINDER_VIEW); }
+
+void SnappedPhotoView::BackToExamplesHandler(Event&) { Close(LumavoState::EXAMPLES_VIEW); }
+
+void SnappedPhotoView::KeyHandler(KeyboardEvent& event) {
+    if (event.KeyCode() == KeyboardEvent::BACK) Close(LumavoState::VIEWFINDER_VIEW);
+}
+
+void SnappedPhotoView::Close(const QString& view) {
+    DisableButtons();
+    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &SnappedPhotoView::FadeoutCompleteHandler);
+    lumavoState->SetQueuedView(view);
+}
+
+// Stays subscribed after the first close: the view hides behind every later cover too.
+void SnappedPhotoView::FadeoutCompleteHandler(Event&) { SetVisible(false); }
+
+void SnappedPhotoView::SetFace(const QString& face) {
+    faces_mc->SetVisible(false);
+    Clock::Current().DelayedCall(FACE_DELAY, this, "face", [this, face] { ShowFace(face); });
+}
+
+void SnappedPhotoView::ShowFace(const QString& face) {
+    const double photoX = snappedPhotoContainer_mc->X();
+    faces_mc->GotoAndStop(face);
+    faces_mc->SetRotation(0);
+    faces_mc->SetWidth(photoX * 1.1);
+    faces_mc->SetScaleY(faces_mc->ScaleX());
+    const double fullScale = faces_mc->ScaleX();
+    faces_mc->SetY(feedbackMaximizedY - faces_mc->Height() / 1.5);
+    faces_mc->SetScale(FACE_POP_FROM * fullScale);
+    const double jitter = (2 * Random::Next() - 1) * FACE_JITTER * faces_mc->Width();
+    faces_mc->SetX(photoX / 2 + jitter);
+    Tweener::To(faces_mc, FACE_POP_SECONDS, {.scaleX = fullScale, .scaleY = fullScale, .ease = Ease::BackOut});
+    faces_mc->SetRotation(Random::Next() * 2 * FACE_MAX_TILT - FACE_MAX_TILT);
+    faces_mc->SetVisible(true);
+}
+
+void SnappedPhotoView::Layout() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    const bool wide = W / H >= WIDE_ASPECT;
+
+    bg_mc->SetPosition(0, 0);
+    bg_mc->SetWidth(W);
+    bg_mc->SetHeight(H);
+
+    closeXBtn_mc->SetWidth(0.06 * W);
+    closeXBtn_mc->SetScaleY(closeXBtn_mc->ScaleX());
+    closeXBtn_mc->SetPosition(W - closeXBtn_mc->Width(), 0);
+    const double closeHeight = closeXBtn_mc->Height();
+
+    snappedPhotoContainer_mc->SetScale(wide ? 1 : 0.95);
+    const double photoWidth = snappedPhotoContainer_mc->Width();
+    const double photoHeight = snappedPhotoContainer_mc->Height();
+    const double photoX = R(W / 2 - photoWidth / 2);
+    const double photoY = R(wide ? H / 2 - photoHeight / 1.9 : H / 2 - photoHeight / 1.75);
+    snappedPhotoContainer_mc->SetPosition(photoX, photoY);
+
+    photoFrameShadow_mc->SetPosition(photoX, photoY);
+    photoFrameShadow_mc->SetWidth(R(photoWidth * 1.109));
+    photoFrameShadow_mc->SetHeight(R(photoHeight * 1.156));
+
+    backToExamples_mc->SetX(0.999 * W);
+    backToExamples_mc->SetY((feedbackMaximizedY - closeHeight) / 2 + closeHeight);
+    backToExamples_mc->SetWidth(W - (photoX + photoWidth) * 1.016);
+    backToExamples_mc->SetScaleY(backToExamples_mc->ScaleX());
+
+    if (const DisplayObject* camera = lumavoState->Child("lumavo_mc"))
+        if (const DisplayObject* viewfinder = camera->Child("viewfinderComplete_mc")) {
+            photoMetaData_mc->SetWidth(viewfinder->Width() / 1.5);
+            photoMetaData_mc->SetScaleY(photoMetaData_mc->ScaleX());
+            photoMetaData_mc->SetX(viewfinder->X());
+        }
+    photoMetaData_mc->SetY(photoY + photoHeight * 1.04);
+}

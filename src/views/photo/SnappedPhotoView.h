@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "platform/TextFormat.h"
+
+class Event;
+class KeyboardEvent;
+class LumavoState;
+class PhotoFeedback;
+class TextField;
+
+// The full-screen view of a snapped photo: the photo in its frame, its settings below it, the
+// face that rates it, the critique panel, a close button and, after a photo of an example, a
+// way back to the Examples.
+class SnappedPhotoView : public Clip {
+public:
+    static constexpr double FACE_DELAY = 0.66;
+    static constexpr double FACE_POP_SECONDS = 0.3;
+    static constexpr double BACK_TO_EXAMPLES_DELAY = 0.6;
+    static constexpr double WIDE_ASPECT = 1.6;
+
+    explicit SnappedPhotoView(LumavoState* lumavoState);
+
+    // Called by the feedback panel: the top of the open panel for the current photo.
+    void SetFeedbackMaximizedY(double y) { feedbackMaximizedY = y; }
+    double FeedbackMaximizedY() const { return feedbackMaximizedY; }
+    // Hides the face now and shows the face "sad", "meh" or "happy" after FACE_DELAY.
+    void SetFace(const QString& face);
+
+    // The container the photo is rendered into.
+    Clip* Container() const { return snappedPhotoContainer_mc; }
+    PhotoFeedback* Feedback() const { return photoFeedback_mc; }
+
+private:
+    void ViewChangeHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void FadeoutCompleteHandler(Event& event);
+    void CloseHandler(Event& event);
+    void BackToExamplesHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
+    void EnableButtons();
+    void DisableButtons();
+    void Close(const QString& view);
+    void ShowFace(const QString& face);
+    void ShowBackToExamples();
+    void Layout();
+    QString SettingsLine() const;
+
+    LumavoState* lumavoState;
+    DisplayObject* bg_mc = nullptr;
+    Clip* snappedPhotoContainer_mc = nullptr;
+    DisplayObject* photoFrameShadow_mc = nullptr;
+    Clip* photoMetaData_mc = nullptr;
+    TextField* photoMetaData_txt = nullptr;
+    Clip* faces_mc = nullptr;
+    Clip* backToExamples_mc = nullptr;
+    TextField* backToExamples_txt = nullptr;
+    Clip* arrow_mc = nullptr;
+    Clip* closeXBtn_mc = nullptr;
+    DisplayObject* closeX_btn = nullptr;
+    PhotoFeedback* photoFeedback_mc = nullptr;
+
+    double feedbackMaximizedY = 0;
+    QString tripodString;
+    TextFormat metaDataFormat;
+    TextFormat backToExamplesFormat;
+};
