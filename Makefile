@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 ARGS       ?=
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps build build-asan stress bench clean
 
 run: build
 	./$(BUILD)/lumavo $(ARGS)
@@ -31,6 +31,13 @@ $(BUILD_ASAN)/CMakeCache.txt: | deps
 
 build-asan: deps $(BUILD_ASAN)/CMakeCache.txt
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+EVENTS ?= 100000
+SEED   ?= 1
+SEEDS  ?= 1
+# The random-input stress at any length; a failure prints the seed and event to replay.
+stress: build
+	./$(BUILD)/lumavo_stress $(EVENTS) $(SEED) $(SEEDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+// Drives the whole application with a seeded, repeatable stream of random input — taps, drags,
+// pinches, keys, resizes, activations and waits — and checks the application's invariants after
+// every event. Returns the number of events run; on a broken invariant `failure` says which and
+// after which event, and the run stops.
+struct StressResult {
+    long events = 0;
+    QString failure;  // empty when every invariant held
+    // How many events ended in each view: the run's coverage.
+    std::map<QString, long> views;
+    long photos = 0;
+};
+
+StressResult RunStress(std::uint64_t seed, long events, const std::function<void(long)>& progress = {});
