@@ -15,14 +15,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // The screenshot and render commands never open a window.
-    if (argc > 1 && (qstrcmp(argv[1], "screenshot") == 0 || qstrcmp(argv[1], "render") == 0))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("Lumavo");
-    QGuiApplication::setOrganizationName("Lumavo");
-
-    const CommandLine options = CommandLine::Parse(QGuiApplication::arguments());
+    // Read before Qt starts, so --help and a bad option work where no display can be opened.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine options = CommandLine::Parse(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "lumavo: %s\n", qPrintable(options.error));
         return 2;
@@ -31,6 +27,19 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(CommandLine::Usage()), stdout);
         return 0;
     }
+    // The screenshot and render commands never open a window.
+    if (options.command != CommandLine::Command::Run) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+               qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // Qt would abort without a word of use; say what is missing instead.
+        std::fprintf(stderr, "lumavo: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "'lumavo screenshot' and 'lumavo render' work without one\n");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Lumavo");
+    QGuiApplication::setOrganizationName("Lumavo");
     if (!Fonts::Register()) return 1;
     if (options.command == CommandLine::Command::Screenshot) return TakeScreenshot(options);
     if (options.command == CommandLine::Command::Render) return RenderPhoto(options);
