@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
+#include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/LocalStore.h"
 
@@ -31,13 +32,17 @@ int TakeScreenshot(const CommandLine& options) {
     if (options.dpi) harnessOptions.dpi = *options.dpi;
     harnessOptions.storeDirectory = store.path();
     Harness harness(harnessOptions, [] { return CreateLumavo(); });
+    auto* root = static_cast<LumavoState*>(harness.Root());
     harness.Advance(SETTLE_SECONDS);
-    if (!options.view.isEmpty()) {
-        auto* root = static_cast<LumavoState*>(harness.Root());
-        if (options.view == LumavoState::EXPLANATIONS_VIEW || options.view == LumavoState::OVERVIEW_VIEW)
-            root->SetCurrentView(options.view);
-        else
+    if (!options.view.isEmpty() && options.view != LumavoState::OVERVIEW_VIEW) {
+        GoToViewfinder(harness);
+        if (options.view == LumavoState::EXPLANATIONS_VIEW) {
+            // As the menu's Explanations item does: the tour takes its view as the menu closes.
             root->SetQueuedView(options.view);
+            root->SetCurrentMenuState(LumavoState::MENU_CLOSED);
+        } else {
+            root->SetQueuedView(options.view);
+        }
         harness.Advance(SETTLE_SECONDS);
     }
     if (!harness.SavePng(options.output)) {
