@@ -161,34 +161,33 @@ void LumavoView::Layout() {
 // Where each control sits on the stage now, for the tour's circles: the point is the origin of
 // the control's marker, carried through the strip's or the read-outs' current offset.
 void LumavoView::ReportPositions() {
+    Explanations& tour = *explanations;
     const auto at = [](const DisplayObject* object) { return object->LocalToGlobal(QPointF(0, 0)); };
     const auto strip = compactControls->Buttons();
-    const auto button = [&](CompactControls::Button b, const char* marker, void (Explanations::*report)(QPointF, double)) {
-        if (const DisplayObject* shown = strip[b]->Child(marker)) (explanations->*report)(at(shown), strip[b]->ScaleX());
-    };
-    button(CompactControls::LIGHTING, "lightingIcons_mc", &Explanations::SetLightingControl);
-    button(CompactControls::MODE, "modeIcons_mc", &Explanations::SetModeControl);
-    button(CompactControls::APERTURE, "text_mc", &Explanations::SetApertureControl);
-    button(CompactControls::SHUTTER_SPEED, "text_mc", &Explanations::SetShutterSpeedControl);
-    button(CompactControls::ISO, "text_mc", &Explanations::SetIsoControl);
-    button(CompactControls::TRIPOD, "tripodIcon_mc", &Explanations::SetTripodControl);
-    const auto readOut = [&](const char* panel, void (Explanations::*report)(QPointF, double)) {
-        const DisplayObject* group = Child("distanceZoomHUD_mc");
+    const auto marker = [&](CompactControls::Button b, const char* name) { return strip[b]->Child(name); };
+    const auto scale = [&](CompactControls::Button b) { return strip[b]->ScaleX(); };
+    using B = CompactControls::Button;
+    if (auto* m = marker(B::LIGHTING, "lightingIcons_mc")) tour.SetLightingControl(at(m), scale(B::LIGHTING));
+    if (auto* m = marker(B::MODE, "modeIcons_mc")) tour.SetModeControl(at(m), scale(B::MODE));
+    if (auto* m = marker(B::APERTURE, "text_mc")) tour.SetApertureControl(at(m), scale(B::APERTURE));
+    if (auto* m = marker(B::SHUTTER_SPEED, "text_mc")) tour.SetShutterSpeedControl(at(m), scale(B::SHUTTER_SPEED));
+    if (auto* m = marker(B::ISO, "text_mc")) tour.SetIsoControl(at(m), scale(B::ISO));
+    if (auto* m = marker(B::TRIPOD, "tripodIcon_mc")) tour.SetTripodControl(at(m), scale(B::TRIPOD));
+    const DisplayObject* group = Child("distanceZoomHUD_mc");
+    const auto readOut = [&](const char* panel) -> const DisplayObject* {
         const DisplayObject* holder = group ? group->Child(panel) : nullptr;
-        if (const DisplayObject* hit = holder ? holder->Child("hud_btn") : nullptr)
-            (explanations->*report)(at(hit), group->ScaleX());
+        return holder ? holder->Child("hud_btn") : nullptr;
     };
-    readOut("distanceHUD_mc", &Explanations::SetDistanceHUD);
-    readOut("zoomHUD_mc", &Explanations::SetZoomHUD);
+    if (auto* m = readOut("distanceHUD_mc")) tour.SetDistanceHUD(at(m), group->ScaleX());
+    if (auto* m = readOut("zoomHUD_mc")) tour.SetZoomHUD(at(m), group->ScaleX());
     const DisplayObject* hud = viewfinder->Child("viewfinderHUD_mc");
-    const auto viewfinderReadOut = [&](const char* name, void (Explanations::*report)(QPointF, double)) {
-        if (const DisplayObject* hit = hud ? hud->Child(name) : nullptr) (explanations->*report)(at(hit), viewfinder->ScaleX());
-    };
-    viewfinderReadOut("shutterSpeedHud_btn", &Explanations::SetShutterSpeedHUD);
-    viewfinderReadOut("apertureHud_btn", &Explanations::SetApertureHUD);
-    viewfinderReadOut("lightMeterHud_btn", &Explanations::SetLightMeterHUD);
-    viewfinderReadOut("isoHud_btn", &Explanations::SetIsoHUD);
-    explanations->SetShutterButton(at(shutterButton), shutterButton->ScaleX());
+    const auto hudButton = [&](const char* name) { return hud ? hud->Child(name) : nullptr; };
+    const double viewfinderScale = viewfinder->ScaleX();
+    if (auto* m = hudButton("shutterSpeedHud_btn")) tour.SetShutterSpeedHUD(at(m), viewfinderScale);
+    if (auto* m = hudButton("apertureHud_btn")) tour.SetApertureHUD(at(m), viewfinderScale);
+    if (auto* m = hudButton("lightMeterHud_btn")) tour.SetLightMeterHUD(at(m), viewfinderScale);
+    if (auto* m = hudButton("isoHud_btn")) tour.SetIsoHUD(at(m), viewfinderScale);
+    tour.SetShutterButton(at(shutterButton), shutterButton->ScaleX());
 }
 
 // The read-out group sits in the gap right of the viewfinder in the wide layout and above it

@@ -18,8 +18,7 @@ public:
     static constexpr double SLIDE_SECONDS = 0.4;
     static constexpr double ONE_LINER_SECONDS = 3;
     static constexpr double BUTTON_WIDTH_INCHES = 0.3;
-    // Panel art units: the panel is drawn PANEL_WIDTH wide and scaled to the stage width.
-    static constexpr double PANEL_WIDTH = 1000;
+    // In the panel's art units (1000 wide, scaled to the stage width).
     static constexpr double MARGIN = 26;
     static constexpr double TEXT_X = 48;
     static constexpr double TEXT_WIDTH = 860;
