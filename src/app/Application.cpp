@@ -3,6 +3,7 @@
 #include "models/LumavoState.h"
 #include "views/about/About.h"
 #include "views/camera/LumavoView.h"
+#include "views/examples/Examples.h"
 #include "views/languages/Languages.h"
 #include "views/photo/SnappedPhotoView.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<LumavoState> CreateLumavo() {
         [](LumavoState& root) {
             root.scene = root.AddChild(std::make_unique<LumavoView>(&root));
             root.photo = root.AddChild(std::make_unique<SnappedPhotoView>(&root))->Container();
+            root.AddChild(std::make_unique<Examples>(&root));
             root.AddChild(std::make_unique<About>(&root));
             root.AddChild(std::make_unique<Languages>(&root));
         });

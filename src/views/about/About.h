@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "platform/TextFormat.h"
+
+#include <QString>
+
+#include <vector>
+
+class ArtFrames;
+class Event;
+class HitArea;
+class LVStrings;
+class LumavoState;
+class TextField;
+
+// The About screen: links to the contact form and the e-mail sign-up, the question what the
+// user thinks of Lumavo with a like and a dislike dialog, and the author's thank-you note.
+class About : public Clip {
+public:
+    static constexpr const char* ART = "about";
+
+    // Build settings: CMake cache variables of the same names, refused at configure time unless
+    // they are http or https addresses.
+    static const char* const WEB_CONTACT;
+    static const char* const WEB_EMAIL_LIST;
+    static const char* const WEB_APP_STORE;
+    // Button feedback, dialog fade delay and fade time.
+    static constexpr double delay = 0.2;
+    static constexpr double modalBgAlpha = 1;
+
+    static constexpr double CLOSE_BUTTON_WIDTH = 0.06;  // of the stage width
+    static constexpr double CONTENT_WIDTH = 0.92;       // of the stage width
+    // The content is stacked in one column when that still leaves it within this share of the
+    // stage height, and laid out in two columns otherwise.
+    static constexpr double CONTENT_MAX_HEIGHT = 0.78;
+
+    explicit About(LumavoState* lumavoState);
+
+    // Whether the content is in its one-column arrangement.
+    bool Stacked() const { return stacked; }
+
+private:
+    struct PageButton {
+        ArtFrames* clip = nullptr;
+        HitArea* hit = nullptr;
+    };
+    struct DialogButton {
+        Clip* clip = nullptr;
+        ArtFrames* bg = nullptr;
+        TextField* label = nullptr;
+        HitArea* hit = nullptr;
+    };
+    struct Dialog {
+        Clip* clip = nullptr;
+        TextField* head = nullptr;
+        TextField* body = nullptr;
+        TextField* internet = nullptr;
+        DialogButton go;
+        DialogButton cancel;
+    };
+    // A field showing a table text, with its format before the font rule.
+    struct Text {
+        TextField* field;
+        TextFormat format;
+        bool header;
+        QString LVStrings::*key;
+    };
+
+    void ViewChangeHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void FadeOutCompleteHandler(Event& event);
+    void CloseHandler(Event& event);
+    void KeyHandler(Event& event);
+    void FeedbackButtonHandler(Event& event);
+    void EmailListButtonHandler(Event& event);
+    void ThumbsUpHandler(Event& event);
+    void ThumbsDownHandler(Event& event);
+    void GotoAppStoreHandler(Event& event);
+    void CancelAppStoreHandler(Event& event);
+    void GotoContactFormHandler(Event& event);
+    void CancelDislikeHandler(Event& event);
+
+    void BuildContent();
+    Dialog BuildDialog(const QString& name, const QString& art, const QString& goName, double goLabelWidth,
+                       const QString& cancelName);
+    DialogButton BuildDialogButton(Clip* dialog, const QString& name, const QString& art, double x);
+    TextField* AddText(DisplayObject* parent, const QString& name, TextFormat format, bool header,
+                       QString LVStrings::*key);
+    void Layout();
+    void Arrange(bool stack);
+    void PlaceCardTexts();
+    void OpenLink(PageButton& button, const char* url);
+    void EnablePageButtons();
+    void DisablePageButtons();
+    void EnableDialogButtons(Dialog& dialog);
+    void DisableDialogButtons(Dialog& dialog);
+    void OpenDialog(Dialog& dialog);
+    void CloseDialog(Dialog& dialog);
+    void ResetButtonFrames();
+
+    LumavoState* lumavoState;
+    DisplayObject* background = nullptr;
+    DisplayObject* bokehTopLeft = nullptr;
+    DisplayObject* bokehBottomRight = nullptr;
+    DisplayObject* logo = nullptr;
+    Clip* content = nullptr;
+    HitArea* contentFrame = nullptr;
+    Clip* closeXBtn = nullptr;
+    HitArea* closeX = nullptr;
+    DisplayObject* modalBg = nullptr;
+    PageButton feedbackButton, emailListButton, thumbsUp, thumbsDown;
+    TextField* supportFeedbackHead = nullptr;
+    TextField* supportFeedbackBody = nullptr;
+    TextField* joinEmailHead = nullptr;
+    TextField* joinEmailBody = nullptr;
+    TextField* rateApp = nullptr;
+    Clip* thankYouNote = nullptr;
+    TextField* thankYouText = nullptr;
+    Dialog likeModal, dislikeModal;
+    std::vector<Text> texts;
+    bool stacked = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Clip.h"
+#include "views/examples/ExamplePresets.h"
+
+#include <array>
+#include <vector>
+
+class ArtFrames;
+class Bitmap;
+class Event;
+class HitArea;
+class LumavoState;
+class TextField;
+
+// Nine pictures, each a ready-made set of camera settings: a tap loads one into the camera and
+// returns to the viewfinder, where the user snaps the photo and sees what the settings give.
+class Examples : public Clip {
+public:
+    static constexpr const char* ART = "examples";
+    static constexpr double LOAD_DELAY = 0.2;
+    static constexpr double CLOSE_BUTTON_WIDTH = 0.06;  // of the stage width
+    static constexpr double CONTENT_SHARE = 0.9;        // of the stage side the content is fitted to
+    // Wider stages than this fit the content by height, the others by width.
+    static constexpr double WIDE_STAGE = 1.6;
+    // The content's extent in its own units, about its centre.
+    static constexpr double CONTENT_WIDTH = 1500;
+    static constexpr double CONTENT_HEIGHT = 1000;
+    // The picture inside each example's frame, in content units.
+    static constexpr double PICTURE_WIDTH = 396;
+    static constexpr double PICTURE_HEIGHT = 264;
+
+    explicit Examples(LumavoState* lumavoState);
+
+private:
+    void ViewChangeHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
+    void FadeOutCompleteHandler(Event& event);
+    void ExampleHandler(Event& event);
+    void CloseHandler(Event& event);
+    void KeyHandler(Event& event);
+    void Show();
+    void LoadPictures();
+    void Attach();
+    void Detach();
+    void LoadPreset(int index);
+    void Layout();
+
+    LumavoState* lumavoState;
+    std::vector<LoadableSettings> presets;
+    DisplayObject* bg_mc = nullptr;
+    DisplayObject* bokehTopLeft = nullptr;
+    DisplayObject* bokehBottomRight = nullptr;
+    Clip* closeXBtn_mc = nullptr;
+    HitArea* closeX_btn = nullptr;
+    Clip* content_mc = nullptr;
+    std::array<Clip*, ExamplePresets::COUNT> example_mc{};
+    std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
+    std::array<Bitmap*, ExamplePresets::COUNT> picture{};
+    bool picturesLoaded = false;
+    Clip* step1Text_mc = nullptr;
+    Clip* step2Text_mc = nullptr;
+    TextField* step1Text = nullptr;
+    TextField* step2Text = nullptr;
+    DisplayObject* step2Icon = nullptr;
+};
