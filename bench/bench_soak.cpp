@@ -1,0 +1,85 @@
+// 2,000 photos in a row through the real pipeline, each with random settings, on a 1280x800
+// stage. Reports the peak resident memory after the first 100 photos and at the end: every
+// photo's buffers are released on the way back to the viewfinder, so the peak must not grow.
+#include "app/Application.h"
+#include "controllers/StringManager.h"
+#include "harness/Harness.h"
+#include "harness/Render.h"
+#include "models/CameraSettings.h"
+#include "models/LoadableSettings.h"
+#include "models/LumavoState.h"
+#include "platform/Fonts.h"
+#include "platform/LocalStore.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+constexpr int PHOTOS = 2000;
+constexpr int WARM_UP = 100;
+
+// The process's peak resident set, in megabytes.
+double Megabytes(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+double PeakMegabytes() { return Megabytes("VmHWM:"); }
+
+LoadableSettings RandomSettings(std::mt19937_64& random, const CameraSettings& ladders) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    const char* modes[] = {CameraSettings::PROGRAM, CameraSettings::APERTURE_PRIORITY, CameraSettings::SHUTTER_PRIORITY,
+                           CameraSettings::MANUAL};
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    return LoadableSettings(unit(random), unit(random), unit(random), modes[pick(4)],
+                            ladders.GetApertureValueFromIndex(pick(ladders.ApertureCount())),
+                            ladders.GetShutterSpeedValueFromIndex(pick(ladders.ShutterSpeedCount())),
+                            ladders.GetIsoValueFromIndex(pick(ladders.IsoCount())), unit(random) < 0.3);
+}
+
+void BM_PhotoSoak(benchmark::State& state) {
+    QTemporaryDir store;
+    LocalStore::SetDirectory(store.path());
+    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "en");
+    Harness::Options options;
+    options.storeDirectory = store.path();
+    Harness harness(options, [] { return CreateLumavo(); });
+    auto& root = static_cast<LumavoState&>(*harness.Root());
+    GoToViewfinder(harness);
+    std::mt19937_64 random(7);
+    double afterWarmUp = 0;
+    int photos = 0;
+    for (auto _ : state) {
+        const QImage photo = TakePhoto(harness, RandomSettings(random, *root.cameraSettings));
+        benchmark::DoNotOptimize(photo.constBits());
+        root.SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+        if (++photos == WARM_UP) afterWarmUp = PeakMegabytes();
+        if (photos % 250 == 0)
+            std::fprintf(stderr, "%d photos: peak %.1f MB, resident %.1f MB\n", photos, PeakMegabytes(), Megabytes("VmRSS:"));
+    }
+    const double atEnd = PeakMegabytes();
+    state.counters["peak_MB_after_100"] = afterWarmUp;
+    state.counters["peak_MB_at_end"] = atEnd;
+    state.counters["growth_MB"] = atEnd - afterWarmUp;
+}
+BENCHMARK(BM_PhotoSoak)->Iterations(PHOTOS)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Fonts::Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
