@@ -1,18 +1,10 @@
 // One whole photo on a 1920x1080 stage — shutter press to finished picture, render steps
 // included — as a number of full-frame copies measured in the same run.
-#include "app/Application.h"
-#include "controllers/StringManager.h"
-#include "harness/Harness.h"
 #include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
-#include "platform/Fonts.h"
-#include "platform/LocalStore.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
+#include "BenchApp.h"
 #include "FrameCopyRatio.h"
 
 namespace {
@@ -23,14 +15,8 @@ LoadableSettings Settings(int heavy) {
 }
 
 void BM_Photo(benchmark::State& state) {
-    QTemporaryDir store;
-    LocalStore::SetDirectory(store.path());
-    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "en");
-    Harness::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.storeDirectory = store.path();
-    Harness harness(options, [] { return CreateLumavo(); });
+    BenchApp app(1920, 1080);
+    Harness& harness = app.H();
     GoToViewfinder(harness);
     const LoadableSettings settings = Settings(int(state.range(0)));
     for (auto _ : state) {
@@ -45,13 +31,6 @@ BENCHMARK(BM_Photo)->ArgName("heavy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FrameCopyRatioReporter reporter({{"BM_Photo", 40}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, &reporter);
 }

@@ -1,24 +1,16 @@
 // 2,000 photos in a row through the real pipeline, each with random settings, on a 1280x800
 // stage. Reports the peak resident memory after the first 100 photos and at the end: every
 // photo's buffers are released on the way back to the viewfinder, so the peak must not grow.
-#include "app/Application.h"
-#include "controllers/StringManager.h"
-#include "harness/Harness.h"
 #include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
-#include "platform/Fonts.h"
-#include "platform/LocalStore.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <random>
+
+#include "BenchApp.h"
 
 namespace {
 constexpr int PHOTOS = 2000;
@@ -46,13 +38,9 @@ LoadableSettings RandomSettings(std::mt19937_64& random, const CameraSettings& l
 }
 
 void BM_PhotoSoak(benchmark::State& state) {
-    QTemporaryDir store;
-    LocalStore::SetDirectory(store.path());
-    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "en");
-    Harness::Options options;
-    options.storeDirectory = store.path();
-    Harness harness(options, [] { return CreateLumavo(); });
-    auto& root = static_cast<LumavoState&>(*harness.Root());
+    BenchApp app(1280, 800);
+    Harness& harness = app.H();
+    LumavoState& root = app.Root();
     GoToViewfinder(harness);
     std::mt19937_64 random(7);
     double afterWarmUp = 0;
@@ -74,12 +62,5 @@ BENCHMARK(BM_PhotoSoak)->Iterations(PHOTOS)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fonts::Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, nullptr);
 }

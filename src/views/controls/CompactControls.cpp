@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "views/ApertureControl.h"
+#include "views/AutoValueBlink.h"
 #include "views/Blinker.h"
 #include "views/ControlNames.h"
 #include "views/ExpandedControlBase.h"
@@ -283,21 +284,11 @@ void CompactControls::TripodChangeHandler(Event&) {
 }
 
 void CompactControls::ExposureCalculationHandler(Event&) {
-    const double ev = lumavoState->cameraSettings->exposureCalculator->ExposureValue();
-    const QString& mode = lumavoState->cameraSettings->ModeValue();
-    bool apertureBlinks = false, shutterBlinks = false;
-    if (ev != 0) {
-        if (mode == CameraSettings::APERTURE_PRIORITY) {
-            shutterBlinks = true;
-        } else if (mode == CameraSettings::SHUTTER_PRIORITY) {
-            apertureBlinks = true;
-        } else if (mode != CameraSettings::MANUAL) {
-            apertureBlinks = shutterBlinks = true;
-        }
-    }
+    const CameraSettings& settings = *lumavoState->cameraSettings;
+    const auto blink = AutoValueBlink::For(settings.ModeValue(), settings.exposureCalculator->ExposureValue());
     Blinker& blinker = *lumavoState->blinker;
-    apertureBlinks ? blinker.MakeBlink(buttons[APERTURE].clip) : blinker.StopBlink(buttons[APERTURE].clip);
-    shutterBlinks ? blinker.MakeBlink(buttons[SHUTTER_SPEED].clip) : blinker.StopBlink(buttons[SHUTTER_SPEED].clip);
+    blink.aperture ? blinker.MakeBlink(buttons[APERTURE].clip) : blinker.StopBlink(buttons[APERTURE].clip);
+    blink.shutterSpeed ? blinker.MakeBlink(buttons[SHUTTER_SPEED].clip) : blinker.StopBlink(buttons[SHUTTER_SPEED].clip);
 }
 
 void CompactControls::ViewChangeHandler(Event&) {

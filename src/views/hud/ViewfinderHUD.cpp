@@ -8,6 +8,7 @@
 #include "platform/Art.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
+#include "views/AutoValueBlink.h"
 #include "views/Blinker.h"
 #include "views/ControlNames.h"
 #include "views/LabelFormatter.h"
@@ -88,21 +89,10 @@ void ViewfinderHUD::ExposureCalculationHandler(Event&) {
     SetText(isoText, QString::number(settings.IsoValue()));
 
     // A value blinks when the camera chose it and the exposure is still off.
-    const double ev = settings.exposureCalculator->ExposureValue();
-    const QString& mode = settings.ModeValue();
-    bool apertureBlinks = false, shutterBlinks = false;
-    if (ev != 0) {
-        if (mode == CameraSettings::APERTURE_PRIORITY) {
-            shutterBlinks = true;
-        } else if (mode == CameraSettings::SHUTTER_PRIORITY) {
-            apertureBlinks = true;
-        } else if (mode != CameraSettings::MANUAL) {
-            apertureBlinks = shutterBlinks = true;
-        }
-    }
+    const auto blink = AutoValueBlink::For(settings.ModeValue(), settings.exposureCalculator->ExposureValue());
     Blinker& blinker = *lumavoState->blinker;
-    apertureBlinks ? blinker.MakeBlink(apertureText.holder) : blinker.StopBlink(apertureText.holder);
-    shutterBlinks ? blinker.MakeBlink(shutterSpeedText.holder) : blinker.StopBlink(shutterSpeedText.holder);
+    blink.aperture ? blinker.MakeBlink(apertureText.holder) : blinker.StopBlink(apertureText.holder);
+    blink.shutterSpeed ? blinker.MakeBlink(shutterSpeedText.holder) : blinker.StopBlink(shutterSpeedText.holder);
 }
 
 void ViewfinderHUD::PressHandler(const QString& controlName) {
