@@ -24,8 +24,9 @@
 #include <cstdio>
 
 namespace {
-// The width the bokeh corners are drawn for.
-constexpr double BOKEH_STAGE = 1600;
+// The bokeh corners are drawn for a stage this high (or wide, when narrower), and stay in the
+// corners, clear of the pictures, on any shape.
+constexpr double BOKEH_STAGE = 1300;
 
 // The grid of pictures, in content units about the content's centre.
 constexpr int COLUMNS = 3;
@@ -67,7 +68,6 @@ T* Named(T* object, const QString& name) {
 double Progress(int frame, int first, int frames) {
     return std::clamp(double(frame - first) / frames, 0.0, 1.0);
 }
-
 }  // namespace
 
 Examples::Examples(LumavoState* lumavoState) : lumavoState(lumavoState) {
@@ -242,7 +242,7 @@ void Examples::Layout() {
     bg_mc->SetPosition(0, 0);
     bg_mc->SetWidth(W);
     bg_mc->SetHeight(H);
-    const double bokehScale = std::max(W, H) / BOKEH_STAGE;
+    const double bokehScale = std::min(W, H) / BOKEH_STAGE;
     bokehTopLeft->SetScale(bokehScale);
     bokehBottomRight->SetScale(bokehScale);
     bokehBottomRight->SetPosition(W, H);
