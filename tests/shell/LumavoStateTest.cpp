@@ -97,6 +97,32 @@ TEST_F(LumavoStateTest, CorruptStoreStartsAsAFirstLaunchAndKeepsTheDamagedFile) 
     EXPECT_EQ(LocalStore(StringManager::STORE_NAME).Value(StringManager::LANGUAGE_KEY), "sv");
 }
 
+TEST_F(LumavoStateTest, AbsurdStoredLanguagesStartInEnglishAndAreKeptAsTheyWere) {
+    const QString absurd[] = {QString(100000, QChar('x')), QString::fromUtf8("\u2603 \xe2\x80\xae;=[]"), " ", "EN"};
+    for (const QString& code : absurd) {
+        Start(code);
+        ASSERT_NE(root->strings->currentLanguage(), nullptr);
+        EXPECT_EQ(root->strings->currentLanguage()->DISTANCE, EN().DISTANCE);
+        EXPECT_EQ(root->CurrentView(), LumavoState::VIEWFINDER_VIEW);
+        EXPECT_EQ(LocalStore(StringManager::STORE_NAME).Value(StringManager::LANGUAGE_KEY), code);
+        harness->Advance(2);
+        harness.reset();
+    }
+}
+
+TEST_F(LumavoStateTest, HugeDamagedStoreStartsAsAFirstLaunch) {
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray junk(8 << 20, '\0');
+    for (int i = 0; i < junk.size(); ++i) junk[i] = char((i * 7919) & 0xFF);
+    file.write(junk);
+    file.close();
+    StartIn(storeDir.path());
+    EXPECT_EQ(root->CurrentView(), LumavoState::LANGUAGES_VIEW);
+    root->strings->SetLanguage("fr");
+    EXPECT_EQ(LocalStore(StringManager::STORE_NAME).Value(StringManager::LANGUAGE_KEY), "fr");
+}
+
 TEST_F(LumavoStateTest, UnwritableStoreStillAppliesTheChosenLanguageForTheRun) {
     // A directory path that is a regular file cannot hold the store, even for root.
     const QString blocked = storeDir.filePath("not-a-directory");
