@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/ColorMatrixFilter.h"
 #include "platform/ColorTransformFilter.h"
+#include "platform/PixelMemory.h"
 #include "views/photo/IsoNoise.h"
 #include "views/photo/ProcessingPhotoWait.h"
 #include "views/photo/ShutterCurtain.h"
@@ -35,6 +36,16 @@ void DrawWhole(BitmapData& into, DisplayObject& source, const QTransform& matrix
     source.SetColorTransform(transform);
     source.SetAlpha(alpha);
     source.SetVisible(visible);
+}
+
+// A photo buffer on pixel memory of its own (see NewPixelImage): the page faults of ordinary
+// memory cost more than drawing the photo, and a transparent buffer comes cleared.
+std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor) {
+    auto buffer = std::make_shared<BitmapData>(0, 0, transparent, fillColor);
+    bool cleared = false;
+    buffer->Image() = NewPixelImage(width, height, &cleared);
+    if (!cleared || !transparent || qAlpha(fillColor) != 0) buffer->Fill(fillColor);
+    return buffer;
 }
 
 Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
@@ -206,14 +217,14 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     p.container = &container;
     p.capture = QTransform::fromTranslate(-(viewfinder.X() + window.X() * sx), -(viewfinder.Y() + window.Y() * sy));
 
-    p.background = std::make_shared<BitmapData>(w, h, false, OPAQUE_BLACK);
+    p.background = NewBuffer(w, h, false, OPAQUE_BLACK);
     {
         HiddenLayers hidden{layers.subject};
         DrawWhole(*p.background, screen, p.capture);
     }
     Bitmap* backgroundBitmap = AddBitmap(container, p.background);
 
-    p.subject = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    p.subject = NewBuffer(w, h, true, TRANSPARENT);
     {
         HiddenLayers hidden{layers.darkness, layers.background};
         DrawWhole(*p.subject, screen, p.capture);
@@ -229,7 +240,7 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     }
     Bitmap* subjectBitmap = AddBitmap(container, p.subject);
 
-    p.composite = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    p.composite = NewBuffer(w, h, true, TRANSPARENT);
     DrawWhole(*p.composite, container, {});
 
     const double k = CameraShake(settings.TripodValue(), settings.FocalLengthValue(), settings.ShutterSpeedValue());
@@ -256,11 +267,11 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     container.RemoveChild(subjectBitmap);
     container.RemoveChild(backgroundBitmap);
 
-    p.flattening = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    p.flattening = NewBuffer(w, h, true, TRANSPARENT);
     DrawWhole(*p.flattening, container, {});
     p.flatteningBitmap = AddBitmap(container, p.flattening);
 
-    p.final = std::make_shared<BitmapData>(w, h, true, TRANSPARENT);
+    p.final = NewBuffer(w, h, true, TRANSPARENT);
     DrawWhole(*p.final, container, {});
     p.finalBitmap = AddBitmap(container, p.final);
 

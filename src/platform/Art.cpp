@@ -1,6 +1,8 @@
 #include "platform/Art.h"
 
 #include "platform/BlitImage.h"
+#include "platform/BlitTurnedImage.h"
+#include "platform/ImageSpans.h"
 
 #include <QFile>
 #include <QPainter>
@@ -8,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -18,6 +21,26 @@ std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
 
 // Cached images larger than this are drawn straight from the vectors instead.
 constexpr double MAX_CACHE_PIXELS = 4096.0 * 4096.0;
+// How far a turned part may move when its transform loses the slight shear of an unevenly
+// scaled parent, so that it can take the direct path.
+constexpr double MAX_UNSHEAR_SHIFT = 0.25;
+
+// The rotation with an even scale nearest to `m`, keeping the image's centre in place; `m`
+// itself when that moves a corner of the image by more than MAX_UNSHEAR_SHIFT.
+QTransform WithoutShear(const QTransform& m, QSizeF size) {
+    const double p = (m.m11() + m.m22()) / 2;
+    const double q = (m.m12() - m.m21()) / 2;
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    const QTransform even(p, q, -q, p, 0, 0);
+    const QPointF shift = m.map(centre) - even.map(centre);
+    const QTransform unsheared(p, q, -q, p, shift.x(), shift.y());
+    for (const QPointF corner : {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()),
+                                 QPointF(size.width(), size.height())}) {
+        const QPointF moved = unsheared.map(corner) - m.map(corner);
+        if (std::hypot(moved.x(), moved.y()) > MAX_UNSHEAR_SHIFT) return m;
+    }
+    return unsheared;
+}
 }  // namespace
 
 QSvgRenderer* Art::Renderer(const QString& file) {
@@ -52,6 +75,8 @@ ArtShape::ArtShape(QString file, QString elementId)
                      qPrintable(this->file));
 }
 
+ArtShape::~ArtShape() = default;
+
 void ArtShape::DrawContent(QPainter& painter) const {
     QSvgRenderer* renderer = Art::Renderer(file);
     if (!renderer || bounds.isEmpty()) return;
@@ -68,13 +93,21 @@ void ArtShape::DrawContent(QPainter& painter) const {
     if (cache.isNull() || std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy) {
         const int w = std::max(1, int(std::ceil(bounds.width() * sx)));
         const int h = std::max(1, int(std::ceil(bounds.height() * sy)));
-        cache = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        cache.fill(Qt::transparent);
-        QPainter p(&cache);
+        QImage raster(w, h, QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+        QPainter p(&raster);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
         if (elementId.isEmpty()) renderer->render(&p, target);
         else renderer->render(&p, elementId, target);
+        p.end();
+        // Kept inside a transparent border, so that turned parts can be drawn directly.
+        cache = QImage(w + 2 * TURNED_BLIT_BORDER, h + 2 * TURNED_BLIT_BORDER, QImage::Format_ARGB32_Premultiplied);
+        cache.fill(Qt::transparent);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(cache.scanLine(y + TURNED_BLIT_BORDER) + TURNED_BLIT_BORDER * 4, raster.constScanLine(y),
+                        size_t(w) * 4);
+        cacheSpans = std::make_unique<ImageSpans>(cache);
         cachedScaleX = sx;
         cachedScaleY = sy;
     }
@@ -83,12 +116,19 @@ void ArtShape::DrawContent(QPainter& painter) const {
         // Unturned: the cache is already at the displayed scale, so it is copied at the nearest
         // whole pixel instead of being resampled every frame.
         const QPointF at = m.map(bounds.topLeft());
-        painter.setTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())));
-        if (!BlitImage(painter, cache)) painter.drawImage(QPointF(0, 0), cache);
+        painter.setTransform(QTransform::fromTranslate(std::round(at.x()) - TURNED_BLIT_BORDER,
+                                                       std::round(at.y()) - TURNED_BLIT_BORDER));
+        if (!BlitImage(painter, cache, cacheSpans.get())) painter.drawImage(QPointF(0, 0), cache);
     } else {
         painter.translate(bounds.topLeft());
         painter.scale(1.0 / sx, 1.0 / sy);
-        painter.drawImage(QPointF(0, 0), cache);
+        painter.translate(-TURNED_BLIT_BORDER, -TURNED_BLIT_BORDER);
+        const QTransform exact = painter.transform();
+        painter.setTransform(WithoutShear(exact, cache.size()));
+        if (!BlitTurnedImage(painter, cache)) {
+            painter.setTransform(exact);
+            painter.drawImage(QPointF(0, 0), cache);
+        }
     }
     painter.restore();
 }

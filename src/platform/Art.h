@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ImageSpans;
 class QSvgRenderer;
 
 // Vector art from the SVG files compiled into the resource (":/art/<file>.svg").
@@ -24,6 +25,7 @@ bool HasElement(const QString& file, const QString& elementId);
 class ArtShape : public DisplayObject {
 public:
     explicit ArtShape(QString file, QString elementId = {});
+    ~ArtShape() override;
     QRectF ContentBounds() const override { return bounds; }
     const QString& ElementId() const { return elementId; }
 
@@ -35,5 +37,6 @@ private:
     QString elementId;
     QRectF bounds;
     mutable QImage cache;
+    mutable std::unique_ptr<ImageSpans> cacheSpans;
     mutable double cachedScaleX = 0, cachedScaleY = 0;
 };

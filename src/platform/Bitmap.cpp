@@ -2,6 +2,8 @@
 
 #include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
+#include "platform/ImageSpans.h"
+#include "platform/PixelMemory.h"
 
 #include <QPainter>
 
@@ -44,9 +46,14 @@ void Bitmap::DrawContent(QPainter& painter) const {
     const QPointF whole(std::round(device.dx()), std::round(device.dy()));
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const qint64 sourceKey = image.cacheKey();
-    const bool current = !resampled.image.isNull() && resampled.transform == rest &&
-                         resampled.sourceKey == sourceKey && resampled.smoothing == smoothing;
-    if (!current) {
+    const auto fits = [&](const Resampled& copy) {
+        return !copy.image.isNull() && copy.transform == rest && copy.sourceKey == sourceKey && copy.smoothing == smoothing;
+    };
+    // The latest copy made by any bitmap, for the next one that shows the same pixels the same
+    // way: a texture stretched over each new photo is resampled once, not for every photo.
+    static Resampled latest;
+    if (!fits(resampled) && fits(latest)) resampled = latest;
+    if (!fits(resampled)) {
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;
         lastTransform = rest;
         lastSourceKey = sourceKey;
@@ -60,20 +67,23 @@ void Bitmap::DrawContent(QPainter& painter) const {
             painter.setTransform(device);
             return;
         }
-        resampled.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        resampled.image.fill(Qt::transparent);
+        bool cleared = false;
+        resampled.image = NewPixelImage(bounds.width(), bounds.height(), &cleared);
+        if (!cleared) resampled.image.fill(Qt::transparent);
         QPainter copy(&resampled.image);
         copy.setRenderHints(painter.renderHints());
         copy.setTransform(rest * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
         DrawResampled(copy, image);
         copy.end();
+        resampled.spans = std::make_shared<ImageSpans>(resampled.image);
         resampled.offset = bounds.topLeft();
         resampled.transform = rest;
         resampled.sourceKey = sourceKey;
         resampled.smoothing = smoothing;
+        latest = resampled;
     }
     painter.setTransform(QTransform::fromTranslate(whole.x() + resampled.offset.x(), whole.y() + resampled.offset.y()));
-    if (!BlitImage(painter, resampled.image)) painter.drawImage(QPointF(0, 0), resampled.image);
+    if (!BlitImage(painter, resampled.image, resampled.spans.get())) painter.drawImage(QPointF(0, 0), resampled.image);
     painter.setTransform(device);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BitmapData;
+class ImageSpans;
 
 // Shows a pixel buffer with its top-left corner at the origin, smoothed when scaled or turned
 // unless smoothing is switched off. After changing the pixels of a shown buffer, Invalidate().
@@ -36,6 +37,7 @@ private:
     // so that animated bitmaps do not rebuild it every frame.
     struct Resampled {
         QImage image;
+        std::shared_ptr<const ImageSpans> spans;
         QPoint offset;
         QTransform transform;
         qint64 sourceKey = 0;

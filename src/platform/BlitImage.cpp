@@ -1,5 +1,6 @@
 #include "platform/BlitImage.h"
 
+#include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
 
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,8 +18,6 @@
 #endif
 
 namespace {
-
-#if LUMAVO_AVX2_PATH
 
 // d = s + d·(255 − sa)/255 per channel, rounded as the painter rounds.
 inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
@@ -30,7 +30,17 @@ inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
     return result;
 }
 
-LUMAVO_TARGET_AVX2 void BlendRow(const uint32_t* source, uint32_t* target, int count) {
+void BlendRowPortable(const uint32_t* source, uint32_t* target, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = source[i];
+        if (s >= 0xFF000000u) target[i] = s;
+        else if (s != 0) target[i] = BlendPixel(s, target[i]);
+    }
+}
+
+#if LUMAVO_AVX2_PATH
+
+LUMAVO_TARGET_AVX2 void BlendRowAvx2(const uint32_t* source, uint32_t* target, int count) {
     const __m256i alpha = _mm256_set1_epi32(int32_t(0xFF000000u));
     // The alpha byte of each pixel repeated into the four 16-bit lanes of its channels.
     const __m256i alphaLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,  //
@@ -58,23 +68,29 @@ LUMAVO_TARGET_AVX2 void BlendRow(const uint32_t* source, uint32_t* target, int c
         high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
         _mm256_storeu_si256(at, _mm256_add_epi8(s, _mm256_packus_epi16(low, high)));
     }
-    for (; i < count; ++i) {
-        const uint32_t s = source[i];
-        if (s >= 0xFF000000u) target[i] = s;
-        else if (s != 0) target[i] = BlendPixel(s, target[i]);
-    }
+    BlendRowPortable(source + i, target + i, count - i);
 }
 
 #endif
 
 }  // namespace
 
+void BlendRow(const uint32_t* source, uint32_t* target, int count) {
+#if LUMAVO_AVX2_PATH
+    if (PixelSimd::UseAvx2()) {
+        BlendRowAvx2(source, target, count);
+        return;
+    }
+#endif
+    BlendRowPortable(source, target, count);
+}
+
 bool MovesByWholePixels(const QTransform& transform) {
     const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-9; };
     return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy());
 }
 
-bool BlitImage(QPainter& painter, const QImage& image) {
+bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans) {
 #if LUMAVO_AVX2_PATH
     if (!PixelSimd::UseAvx2() || image.isNull()) return false;
     const bool opaque = image.format() == QImage::Format_RGB32;
@@ -97,16 +113,31 @@ bool BlitImage(QPainter& painter, const QImage& image) {
     if (placed.isEmpty()) return true;
     const int fromX = placed.left() - origin.x();
     const int fromY = placed.top() - origin.y();
+    if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
+    uchar* targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
     for (int y = 0; y < placed.height(); ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(fromY + y)) + fromX;
-        auto* to = reinterpret_cast<uint32_t*>(target->scanLine(placed.top() + y)) + placed.left();
-        if (opaque) std::memcpy(to, from, size_t(placed.width()) * 4);
-        else BlendRow(from, to, placed.width());
+        auto* to = reinterpret_cast<uint32_t*>(targetBits + (placed.top() + y) * targetStride) + placed.left();
+        if (!spans) {
+            if (opaque) std::memcpy(to, from, size_t(placed.width()) * 4);
+            else BlendRow(from, to, placed.width());
+            continue;
+        }
+        // Each span clipped to the placed part of the row.
+        for (const ImageSpans::Span* span = spans->RowBegin(fromY + y); span != spans->RowEnd(fromY + y); ++span) {
+            const int start = std::max(span->start - fromX, 0);
+            const int end = std::min(span->start + span->length - fromX, placed.width());
+            if (end <= start) continue;
+            if (span->kind == ImageSpans::OPAQUE) std::memcpy(to + start, from + start, size_t(end - start) * 4);
+            else BlendRow(from + start, to + start, end - start);
+        }
     }
     return true;
 #else
     (void)painter;
     (void)image;
+    (void)spans;
     return false;
 #endif
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+class ImageSpans;
 class QImage;
 class QPainter;
 class QTransform;
@@ -14,4 +17,10 @@ bool MovesByWholePixels(const QTransform& transform);
 // about the painter matters: a raster image target of the same format, source-over, no clip,
 // full opacity and a transform that moves by whole pixels. Returns false, having drawn nothing,
 // otherwise and on processors without AVX2: the painter's own drawing is then the way.
-bool BlitImage(QPainter& painter, const QImage& image);
+// With `spans` made from this very image, transparent stretches are skipped unread and opaque
+// ones copied.
+bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans = nullptr);
+
+// Blends a row of premultiplied ARGB pixels source-over onto another, rounded as the painter
+// rounds its own source-over: d = s + d·(255 − sa)/255 per channel.
+void BlendRow(const uint32_t* source, uint32_t* target, int count);

@@ -1,9 +1,17 @@
 #include "platform/ColorTransformFilter.h"
 
+#include "platform/PixelSimd.h"
+
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#if LUMAVO_AVX2_PATH
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -39,7 +47,61 @@ struct ChannelTable {
         }
     }
     uint32_t operator[](uint32_t i) const { return values[i]; }
+
+    // The whole number the table adds to every value, clamped, when it does no more than that.
+    std::optional<int> Shift() const {
+        const int shift = values[values[0] > 0 ? 0 : 255] - (values[0] > 0 ? 0 : 255);
+        for (int i = 0; i < 256; ++i)
+            if (values[i] != std::clamp(i + shift, 0, 255)) return std::nullopt;
+        return shift;
+    }
 };
+
+struct Tables4 {
+    const ChannelTable& red;
+    const ChannelTable& green;
+    const ChannelTable& blue;
+    const ChannelTable& alpha;
+};
+
+inline uint32_t TransformPixel(uint32_t p, const Tables4& t, const PremultiplyTables& tables) {
+    const uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    const uint32_t newAlpha = t.alpha[a];
+    if (a == 255 && newAlpha == 255) return 0xFF000000u | t.red[r] << 16 | t.green[g] << 8 | t.blue[b];
+    const uint8_t* plain = tables.unpremultiply[a];
+    const uint8_t* scaled = tables.premultiply[newAlpha];
+    return newAlpha << 24 | uint32_t(scaled[t.red[plain[r]]]) << 16 | uint32_t(scaled[t.green[plain[g]]]) << 8 |
+           scaled[t.blue[plain[b]]];
+}
+
+#if LUMAVO_AVX2_PATH
+
+constexpr uint32_t ChannelBytes(int red, int green, int blue) {
+    return uint32_t(red) << 16 | uint32_t(green) << 8 | uint32_t(blue);
+}
+
+// Opaque pixels under a transform that only shifts each colour channel: saturating byte adds,
+// eight pixels at a time; any other pixel goes through the tables.
+LUMAVO_TARGET_AVX2 void ShiftRowAvx2(uint32_t* row, int count, int red, int green, int blue, const Tables4& t,
+                                     const PremultiplyTables& tables) {
+    const __m256i up = _mm256_set1_epi32(int32_t(ChannelBytes(std::max(red, 0), std::max(green, 0), std::max(blue, 0))));
+    const __m256i down =
+        _mm256_set1_epi32(int32_t(ChannelBytes(std::max(-red, 0), std::max(-green, 0), std::max(-blue, 0))));
+    const __m256i alpha = _mm256_set1_epi32(int32_t(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i p = _mm256_loadu_si256(at);
+        if (!_mm256_testc_si256(p, alpha)) {
+            for (int i = x; i < x + 8; ++i) row[i] = TransformPixel(row[i], t, tables);
+            continue;
+        }
+        _mm256_storeu_si256(at, _mm256_subs_epu8(_mm256_adds_epu8(p, up), down));
+    }
+    for (; x < count; ++x) row[x] = TransformPixel(row[x], t, tables);
+}
+
+#endif
 
 }  // namespace
 
@@ -51,21 +113,19 @@ void ApplyColorTransform(QImage& image, const ColorTransform& transform) {
     const ChannelTable blue(transform.blueMultiplier, transform.blueOffset);
     const ChannelTable alpha(transform.alphaMultiplier, transform.alphaOffset);
     const PremultiplyTables& tables = Tables();
+    const Tables4 channels{red, green, blue, alpha};
     const int width = image.width();
+#if LUMAVO_AVX2_PATH
+    const std::optional<int> redShift = red.Shift(), greenShift = green.Shift(), blueShift = blue.Shift();
+    if (PixelSimd::UseAvx2() && alpha[255] == 255 && redShift && greenShift && blueShift) {
+        for (int y = 0; y < image.height(); ++y)
+            ShiftRowAvx2(reinterpret_cast<uint32_t*>(image.scanLine(y)), width, *redShift, *greenShift, *blueShift,
+                         channels, tables);
+        return;
+    }
+#endif
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            const uint32_t newAlpha = alpha[a];
-            if (a == 255 && newAlpha == 255) {
-                row[x] = 0xFF000000u | red[r] << 16 | green[g] << 8 | blue[b];
-                continue;
-            }
-            const uint8_t* plain = tables.unpremultiply[a];
-            const uint8_t* scaled = tables.premultiply[newAlpha];
-            row[x] = newAlpha << 24 | uint32_t(scaled[red[plain[r]]]) << 16 | uint32_t(scaled[green[plain[g]]]) << 8 |
-                     scaled[blue[plain[b]]];
-        }
+        for (int x = 0; x < width; ++x) row[x] = TransformPixel(row[x], channels, tables);
     }
 }

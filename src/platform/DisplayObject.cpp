@@ -1,6 +1,7 @@
 #include "platform/DisplayObject.h"
 
 #include "platform/Filter.h"
+#include "platform/PixelMemory.h"
 #include "platform/ScreenBlend.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
@@ -242,8 +243,9 @@ void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, d
                                                       .adjusted(-512, -512, 512, 512))
         : deviceBounds.toAlignedRect();
     if (deviceRect.isEmpty()) return;
-    QImage layer(deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    bool cleared = false;
+    QImage layer = NewPixelImage(deviceRect.width(), deviceRect.height(), &cleared);
+    if (!cleared) layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
         lp.setRenderHints(painter.renderHints());

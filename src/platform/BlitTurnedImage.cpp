@@ -1,0 +1,580 @@
+#include "platform/BlitTurnedImage.h"
+
+#include "platform/BlitImage.h"
+#include "platform/PixelSimd.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#if LUMAVO_AVX2_PATH
+#include <immintrin.h>
+#endif
+
+// Every step below repeats the painter's own arithmetic for this one case, in the same order
+// and precision (its raster engine: the thick-line span rasteriser, the bilinear fetch with its
+// rounded sixteenths in the middle of a run and truncated 256ths at its ends, and source-over),
+// because that is what makes the pixels the same.
+namespace {
+
+using Fixed = std::int64_t;  // 16.16, as wide as the painter's on 64-bit processors
+constexpr Fixed ONE = 1 << 16;
+constexpr int HALF_POINT = 1 << 15;
+// The painter fetches at most this many pixels of a run at once, each batch starting afresh.
+constexpr int BATCH = 2048;
+
+Fixed ToFixed(double value) {
+    const double scaled = value * ONE;
+    if (scaled > double(std::numeric_limits<int>::max()) * ONE) return Fixed(std::numeric_limits<int>::max()) * ONE;
+    if (scaled < double(std::numeric_limits<int>::min()) * ONE) return Fixed(std::numeric_limits<int>::min()) * ONE;
+    return Fixed(scaled);
+}
+Fixed IntToFixed(int value) { return Fixed(value) * ONE; }
+int FixedToInt(Fixed value) { return int(value >> 16); }
+Fixed Multiply(Fixed a, Fixed b) { return (a * b) >> 16; }
+
+double SafeDivide(double x, double y) {
+    if (y == 0) return x > 0 ? 1e20 : -1e20;
+    return x / y;
+}
+
+bool SameIn26Dot6(double a, double b) { return int((b - a) * 64.) == 0; }
+
+QPointF SnapTo26Dot6(QPointF p) {
+    return {std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0)};
+}
+
+// One row's run: the pixels from `left` to `right` that the painter covers, which it fetches and
+// blends in one go.
+struct Run {
+    int y, left, right;
+};
+
+// The share of pixel x that lies beyond one edge of the quad, in a row slice from top to bottom;
+// `leftX` and `rightX` are where the edge leaves the slice.
+Fixed ExcludedByEdge(int x, Fixed top, Fixed bottom, Fixed leftIntersectX, Fixed rightIntersectX, Fixed slope,
+                     Fixed invSlope) {
+    const Fixed leftX = IntToFixed(x);
+    const Fixed rightX = IntToFixed(x) + ONE;
+    Fixed leftIntersectY = 0, rightIntersectY = 0;
+    const auto intersectY = [&] {
+        leftIntersectY = top + Multiply(leftX - (slope > 0 ? leftIntersectX : rightIntersectX), invSlope);
+        rightIntersectY = leftIntersectY + invSlope;
+    };
+    if (leftIntersectX >= leftX && rightIntersectX <= rightX)
+        return Multiply(bottom - top, leftIntersectX - leftX + ((rightIntersectX - leftIntersectX) >> 1));
+    if (leftIntersectX >= rightX) return bottom - top;
+    if (leftIntersectX >= leftX) {
+        intersectY();
+        return slope > 0 ? (bottom - top) - (((rightX - leftIntersectX) >> 1) * (rightIntersectY - top) >> 16)
+                         : (bottom - top) - (((rightX - leftIntersectX) >> 1) * (bottom - rightIntersectY) >> 16);
+    }
+    if (rightIntersectX <= leftX) return 0;
+    if (rightIntersectX <= rightX) {
+        intersectY();
+        return slope > 0 ? (((rightIntersectX - leftX) >> 1) * (bottom - leftIntersectY)) >> 16
+                         : (((rightIntersectX - leftX) >> 1) * (leftIntersectY - top)) >> 16;
+    }
+    intersectY();
+    return slope > 0 ? (bottom - rightIntersectY) + ((rightIntersectY - leftIntersectY) >> 1)
+                     : (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
+}
+
+// The runs the painter's antialiased thick-line rasteriser makes for the image's rectangle: the
+// line joins the middles of its left and right edges and is as thick as the image is tall.
+// `a` and `b` lie inside `clip`, so the line is never shortened.
+template <class Take>
+void RasterizeRuns(QPointF pa, QPointF pb, double width, const QRect& clip, Take take) {
+    if (SameIn26Dot6(pa.y(), pb.y())) {
+        const double x = (pa.x() + pb.x()) * 0.5f;
+        const double dx = std::abs(pb.x() - pa.x()) * 0.5f;
+        const double y = pa.y();
+        const double dy = width * dx;
+        pa = QPointF(x, y - dy);
+        pb = QPointF(x, y + dy);
+        width = 1 / width;
+    }
+
+    if (SameIn26Dot6(pa.x(), pb.x())) {
+        if (pa.y() > pb.y()) std::swap(pa, pb);
+        const double halfWidth = 0.5f * width * (pb.y() - pa.y());
+        const double left = std::clamp(pa.x() - halfWidth, double(clip.left()), double(clip.right() + 1));
+        const double right = std::clamp(pa.x() + halfWidth, double(clip.left()), double(clip.right() + 1));
+        pa.ry() = std::clamp(pa.y(), double(clip.top()), double(clip.bottom() + 1));
+        pb.ry() = std::clamp(pb.y(), double(clip.top()), double(clip.bottom() + 1));
+        if (SameIn26Dot6(left, right) || SameIn26Dot6(pa.y(), pb.y())) return;
+
+        const int iLeft = int(left);
+        const int iRight = int(right);
+        const Fixed leftWidth = IntToFixed(iLeft + 1) - ToFixed(left);
+        const Fixed rightWidth = ToFixed(right) - IntToFixed(iRight);
+        // Up to three spans a row: the left column, the middle, the right column.
+        std::array<Fixed, 3> coverage{};
+        std::array<int, 3> x{}, len{};
+        int n = 1;
+        if (iLeft == iRight) {
+            coverage[0] = (leftWidth == ONE ? rightWidth : rightWidth + leftWidth - ONE) * 255;
+            x[0] = iLeft;
+            len[0] = 1;
+        } else {
+            coverage[0] = leftWidth * 255;
+            x[0] = iLeft;
+            len[0] = 1;
+            if (leftWidth == ONE) {
+                len[0] = iRight - iLeft;
+            } else if (iRight - iLeft > 1) {
+                coverage[1] = IntToFixed(255);
+                x[1] = iLeft + 1;
+                len[1] = iRight - iLeft - 1;
+                ++n;
+            }
+            if (rightWidth) {
+                coverage[n] = rightWidth * 255;
+                x[n] = iRight;
+                len[n] = 1;
+                ++n;
+            }
+        }
+        const Fixed yPa = ToFixed(pa.y());
+        const Fixed yPb = ToFixed(pb.y());
+        for (Fixed yFP = IntToFixed(int(pa.y())); yFP <= IntToFixed(int(pb.y())); yFP += ONE) {
+            const Fixed rowHeight = std::min(yFP + ONE, yPb) - std::max(yFP, yPa);
+            const int y = FixedToInt(yFP);
+            if (y > clip.bottom()) break;
+            // Spans without coverage are dropped, and a gap starts a new run.
+            int runLeft = 0, runRight = -1;
+            for (int i = 0; i < n; ++i) {
+                if (!len[i] || !FixedToInt(Multiply(rowHeight, coverage[i]))) {
+                    if (runRight >= runLeft) take(Run{y, runLeft, runRight});
+                    runRight = runLeft - 1;
+                    continue;
+                }
+                if (runRight < runLeft) runLeft = x[i];
+                runRight = x[i] + len[i] - 1;
+            }
+            if (runRight >= runLeft) take(Run{y, runLeft, runRight});
+        }
+        return;
+    }
+
+    if (pa.y() > pb.y()) std::swap(pa, pb);
+    QPointF delta = pb - pa;
+    delta *= 0.5f * width;
+    const QPointF perp(delta.y(), -delta.x());
+    QPointF top, left, right, bottom;
+    if (pa.x() < pb.x()) {
+        top = pa + perp;
+        left = pa - perp;
+        right = pb + perp;
+        bottom = pb - perp;
+    } else {
+        top = pa - perp;
+        left = pb - perp;
+        right = pa + perp;
+        bottom = pb + perp;
+    }
+    top = SnapTo26Dot6(top);
+    bottom = SnapTo26Dot6(bottom);
+    left = SnapTo26Dot6(left);
+    right = SnapTo26Dot6(right);
+
+    const double topBound = std::clamp(top.y(), double(clip.top()), double(clip.bottom()));
+    const double bottomBound = std::clamp(bottom.y(), double(clip.top()), double(clip.bottom()));
+    const QPointF topLeftEdge = left - top;
+    const QPointF topRightEdge = right - top;
+    const QPointF bottomLeftEdge = bottom - left;
+    const QPointF bottomRightEdge = bottom - right;
+    const double topLeftSlope = SafeDivide(topLeftEdge.x(), topLeftEdge.y());
+    const double bottomLeftSlope = SafeDivide(bottomLeftEdge.x(), bottomLeftEdge.y());
+    const double topRightSlope = SafeDivide(topRightEdge.x(), topRightEdge.y());
+    const double bottomRightSlope = SafeDivide(bottomRightEdge.x(), bottomRightEdge.y());
+    const Fixed topLeftSlopeFP = ToFixed(topLeftSlope);
+    const Fixed topRightSlopeFP = ToFixed(topRightSlope);
+    const Fixed bottomLeftSlopeFP = ToFixed(bottomLeftSlope);
+    const Fixed bottomRightSlopeFP = ToFixed(bottomRightSlope);
+    const Fixed invTopLeftSlopeFP = ToFixed(SafeDivide(1, topLeftSlope));
+    const Fixed invTopRightSlopeFP = ToFixed(SafeDivide(1, topRightSlope));
+    const Fixed invBottomLeftSlopeFP = ToFixed(SafeDivide(1, bottomLeftSlope));
+    const Fixed invBottomRightSlopeFP = ToFixed(SafeDivide(1, bottomRightSlope));
+
+    const Fixed iTopFP = IntToFixed(int(topBound));
+    const Fixed iLeftFP = IntToFixed(int(left.y()));
+    const Fixed iRightFP = IntToFixed(int(right.y()));
+    const Fixed iBottomFP = IntToFixed(int(bottomBound));
+    Fixed leftIntersectAf = ToFixed(top.x() + (int(topBound) - top.y()) * topLeftSlope);
+    Fixed rightIntersectAf = ToFixed(top.x() + (int(topBound) - top.y()) * topRightSlope);
+    Fixed leftIntersectBf = 0;
+    Fixed rightIntersectBf = 0;
+    if (iLeftFP < iTopFP) leftIntersectBf = ToFixed(left.x() + (int(topBound) - left.y()) * bottomLeftSlope);
+    if (iRightFP < iTopFP) rightIntersectBf = ToFixed(right.x() + (int(topBound) - right.y()) * bottomRightSlope);
+
+    const Fixed yTopFP = ToFixed(top.y());
+    const Fixed yLeftFP = ToFixed(left.y());
+    const Fixed yRightFP = ToFixed(right.y());
+    const Fixed yBottomFP = ToFixed(bottom.y());
+    Fixed rowTop = std::max(iTopFP, yTopFP);
+    Fixed topLeftIntersectAf = leftIntersectAf + Multiply(topLeftSlopeFP, rowTop - iTopFP);
+    Fixed topRightIntersectAf = rightIntersectAf + Multiply(topRightSlopeFP, rowTop - iTopFP);
+
+    for (Fixed yFP = iTopFP; yFP <= iBottomFP; yFP += ONE, rowTop = yFP) {
+        const Fixed rowBottomLeft = std::min(yFP + ONE, yLeftFP);
+        const Fixed rowBottomRight = std::min(yFP + ONE, yRightFP);
+        const Fixed rowTopLeft = std::max(yFP, yLeftFP);
+        const Fixed rowTopRight = std::max(yFP, yRightFP);
+        const Fixed rowBottom = std::min(yFP + ONE, yBottomFP);
+        Fixed topLeftIntersectBf, bottomLeftIntersectAf, topRightIntersectBf, bottomRightIntersectAf;
+        Fixed bottomLeftIntersectBf, bottomRightIntersectBf;
+        if (yFP == iLeftFP) {
+            leftIntersectBf = ToFixed(left.x() + (FixedToInt(yFP) - left.y()) * bottomLeftSlope);
+            topLeftIntersectBf = leftIntersectBf + Multiply(bottomLeftSlopeFP, rowTopLeft - yFP);
+            bottomLeftIntersectAf = leftIntersectAf + Multiply(topLeftSlopeFP, rowBottomLeft - yFP);
+        } else {
+            topLeftIntersectBf = leftIntersectBf;
+            bottomLeftIntersectAf = leftIntersectAf + topLeftSlopeFP;
+        }
+        if (yFP == iRightFP) {
+            rightIntersectBf = ToFixed(right.x() + (FixedToInt(yFP) - right.y()) * bottomRightSlope);
+            topRightIntersectBf = rightIntersectBf + Multiply(bottomRightSlopeFP, rowTopRight - yFP);
+            bottomRightIntersectAf = rightIntersectAf + Multiply(topRightSlopeFP, rowBottomRight - yFP);
+        } else {
+            topRightIntersectBf = rightIntersectBf;
+            bottomRightIntersectAf = rightIntersectAf + topRightSlopeFP;
+        }
+        if (yFP == iBottomFP) {
+            bottomLeftIntersectBf = leftIntersectBf + Multiply(bottomLeftSlopeFP, rowBottom - yFP);
+            bottomRightIntersectBf = rightIntersectBf + Multiply(bottomRightSlopeFP, rowBottom - yFP);
+        } else {
+            bottomLeftIntersectBf = leftIntersectBf + bottomLeftSlopeFP;
+            bottomRightIntersectBf = rightIntersectBf + bottomRightSlopeFP;
+        }
+
+        int leftMin, leftMax, rightMin, rightMax;
+        if (yFP < iLeftFP) {
+            leftMin = FixedToInt(bottomLeftIntersectAf);
+            leftMax = FixedToInt(topLeftIntersectAf);
+        } else if (yFP == iLeftFP) {
+            leftMin = FixedToInt(std::max(bottomLeftIntersectAf, topLeftIntersectBf));
+            leftMax = FixedToInt(std::max(topLeftIntersectAf, bottomLeftIntersectBf));
+        } else {
+            leftMin = FixedToInt(topLeftIntersectBf);
+            leftMax = FixedToInt(bottomLeftIntersectBf);
+        }
+        leftMin = std::clamp(leftMin, clip.left(), clip.right());
+        leftMax = std::clamp(leftMax, clip.left(), clip.right());
+        if (yFP < iRightFP) {
+            rightMin = FixedToInt(topRightIntersectAf);
+            rightMax = FixedToInt(bottomRightIntersectAf);
+        } else if (yFP == iRightFP) {
+            rightMin = FixedToInt(std::min(topRightIntersectAf, bottomRightIntersectBf));
+            rightMax = FixedToInt(std::min(bottomRightIntersectAf, topRightIntersectBf));
+        } else {
+            rightMin = FixedToInt(bottomRightIntersectBf);
+            rightMax = FixedToInt(topRightIntersectBf);
+        }
+        rightMin = std::clamp(rightMin, clip.left(), clip.right());
+        rightMax = std::clamp(rightMax, clip.left(), clip.right());
+        if (leftMax > rightMax) leftMax = rightMax;
+        if (rightMin < leftMin) rightMin = leftMin;
+
+        const Fixed rowHeight = rowBottom - rowTop;
+        // How much of a pixel the left or the right edges cut off, as the rasteriser finds it.
+        const auto leftExcluded = [&](int x) {
+            Fixed excluded = 0;
+            if (yFP <= iLeftFP && rowBottomLeft > rowTop)
+                excluded += ExcludedByEdge(x, rowTop, rowBottomLeft, bottomLeftIntersectAf, topLeftIntersectAf,
+                                           topLeftSlopeFP, invTopLeftSlopeFP);
+            if (yFP >= iLeftFP && rowBottom > rowTopLeft)
+                excluded += ExcludedByEdge(x, rowTopLeft, rowBottom, topLeftIntersectBf, bottomLeftIntersectBf,
+                                           bottomLeftSlopeFP, invBottomLeftSlopeFP);
+            return excluded;
+        };
+        const auto rightExcluded = [&](int x) {
+            Fixed excluded = 0;
+            if (yFP <= iRightFP && rowBottomRight > rowTop)
+                excluded += (rowBottomRight - rowTop) - ExcludedByEdge(x, rowTop, rowBottomRight, topRightIntersectAf,
+                                                                       bottomRightIntersectAf, topRightSlopeFP,
+                                                                       invTopRightSlopeFP);
+            if (yFP >= iRightFP && rowBottom > rowTopRight)
+                excluded += (rowBottom - rowTopRight) - ExcludedByEdge(x, rowTopRight, rowBottom, bottomRightIntersectBf,
+                                                                       topRightIntersectBf, bottomRightSlopeFP,
+                                                                       invBottomRightSlopeFP);
+            return excluded;
+        };
+        const auto covered = [&](int x) {
+            Fixed excluded = 0;
+            if (x <= leftMax) {
+                excluded = leftExcluded(x);
+                if (x >= rightMin) excluded += rightExcluded(x);
+            } else if (x >= rightMin) {
+                excluded = rightExcluded(x);
+            }
+            return FixedToInt(255 * (rowHeight - excluded)) > 0;
+        };
+        // Only the two ends matter: pixels in between sit next to covered ones, and a covered
+        // middle holds the run together.
+        int first = leftMin, last = std::max(rightMax, leftMax);
+        while (first <= last && (first <= leftMax || first >= rightMin) && !covered(first)) ++first;
+        while (last >= first && (last <= leftMax || last >= rightMin) && !covered(last)) --last;
+        if (first <= last && FixedToInt(255 * rowHeight) > 0) take(Run{FixedToInt(yFP), first, last});
+
+        leftIntersectAf += topLeftSlopeFP;
+        leftIntersectBf += bottomLeftSlopeFP;
+        rightIntersectAf += topRightSlopeFP;
+        rightIntersectBf += bottomRightSlopeFP;
+        topLeftIntersectAf = leftIntersectAf;
+        topRightIntersectAf = rightIntersectAf;
+    }
+}
+
+// The painter's inverse mapping: device pixel centres to 16.16 image positions, less half a
+// pixel, so that the integer part is the top-left of the four pixels sampled.
+struct Sampling {
+    double m11, m12, m21, m22, dx, dy;
+    int fdx, fdy;
+    int width, height;
+    const uchar* bits;
+    qsizetype stride;  // in pixels
+
+    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(bits) + y * stride; }
+};
+
+// Four pixels by sixteenths rounded to the nearest.
+inline uint32_t Interpolate16(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int fx, int fy) {
+    const uint32_t dx = (((uint32_t(fx) & 0xFFFF) >> 8) + 8) >> 4;
+    const uint32_t dy = (((uint32_t(fy) & 0xFFFF) >> 8) + 8) >> 4;
+    const uint32_t wtl = (16 - dx) * (16 - dy), wtr = dx * (16 - dy), wbl = (16 - dx) * dy, wbr = dx * dy;
+    const uint32_t rb =
+        (((tl & 0x00FF00FF) * wtl + (tr & 0x00FF00FF) * wtr + (bl & 0x00FF00FF) * wbl + (br & 0x00FF00FF) * wbr) >> 8) &
+        0x00FF00FF;
+    const uint32_t ag = (((tl >> 8) & 0x00FF00FF) * wtl + ((tr >> 8) & 0x00FF00FF) * wtr +
+                         ((bl >> 8) & 0x00FF00FF) * wbl + ((br >> 8) & 0x00FF00FF) * wbr) &
+                        0xFF00FF00;
+    return rb | ag;
+}
+
+void SampleMiddlePortable(const Sampling& s, uint32_t* out, int count, int fx, int fy) {
+    for (int i = 0; i < count; ++i, fx += s.fdx, fy += s.fdy) {
+        const int x = fx >> 16;
+        const uint32_t* top = s.Row(fy >> 16) + x;
+        const uint32_t* bottom = top + s.stride;
+        out[i] = Interpolate16(top[0], top[1], bottom[0], bottom[1], fx, fy);
+    }
+}
+
+#if LUMAVO_AVX2_PATH
+
+// Adds eight pixels' channels times their weights (one per pixel, in its 32-bit lane) to the
+// running sums of the low and high halves of the unpacked pixels.
+LUMAVO_TARGET_AVX2 inline void Weigh(__m256i pixels, __m256i weight, __m256i spreadLow, __m256i spreadHigh,
+                                     __m256i& low, __m256i& high) {
+    const __m256i zero = _mm256_setzero_si256();
+    low = _mm256_add_epi16(low, _mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), _mm256_shuffle_epi8(weight, spreadLow)));
+    high = _mm256_add_epi16(high, _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), _mm256_shuffle_epi8(weight, spreadHigh)));
+}
+
+// Eight pixels at a time; the same sums as Interpolate16, in 16-bit lanes.
+LUMAVO_TARGET_AVX2 void SampleMiddleAvx2(const Sampling& s, uint32_t* out, int count, int fx, int fy) {
+    const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vfx = _mm256_add_epi32(_mm256_set1_epi32(fx), _mm256_mullo_epi32(_mm256_set1_epi32(s.fdx), index));
+    __m256i vfy = _mm256_add_epi32(_mm256_set1_epi32(fy), _mm256_mullo_epi32(_mm256_set1_epi32(s.fdy), index));
+    const __m256i stepX = _mm256_set1_epi32(s.fdx * 8);
+    const __m256i stepY = _mm256_set1_epi32(s.fdy * 8);
+    const __m256i stride = _mm256_set1_epi32(int(s.stride));
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256i eight = _mm256_set1_epi32(8);
+    const __m256i sixteen = _mm256_set1_epi16(16);
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's weight repeated into the four 16-bit lanes of its channels.
+    const __m256i spreadLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                               0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                                8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const auto* base = reinterpret_cast<const long long*>(s.bits);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vfy, 16), stride),
+                                                _mm256_srai_epi32(vfx, 16));
+        const __m128i offsetLow = _mm256_castsi256_si128(offset);
+        const __m128i offsetHigh = _mm256_extracti128_si256(offset, 1);
+        // Pairs of neighbours: top-left with top-right, bottom-left with bottom-right.
+        const __m256i topLow = _mm256_i32gather_epi64(base, offsetLow, 4);
+        const __m256i topHigh = _mm256_i32gather_epi64(base, offsetHigh, 4);
+        const auto* below = reinterpret_cast<const long long*>(s.bits + s.stride * 4);
+        const __m256i bottomLow = _mm256_i32gather_epi64(below, offsetLow, 4);
+        const __m256i bottomHigh = _mm256_i32gather_epi64(below, offsetHigh, 4);
+        // Lanes 0..7 in pixel order: top-left and bottom-left of each, then the right ones.
+        const __m256i tl = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
+                                                           _mm256_shuffle_epi32(topLow, 0x88), _mm256_shuffle_epi32(topHigh, 0x88)),
+                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const __m256i tr = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
+                                                           _mm256_shuffle_epi32(topLow, 0xDD), _mm256_shuffle_epi32(topHigh, 0xDD)),
+                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const __m256i bl = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
+                                                           _mm256_shuffle_epi32(bottomLow, 0x88), _mm256_shuffle_epi32(bottomHigh, 0x88)),
+                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const __m256i br = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
+                                                           _mm256_shuffle_epi32(bottomLow, 0xDD), _mm256_shuffle_epi32(bottomHigh, 0xDD)),
+                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const __m256i dx = _mm256_srli_epi32(_mm256_add_epi32(_mm256_srli_epi32(_mm256_and_si256(vfx, low16), 8), eight), 4);
+        const __m256i dy = _mm256_srli_epi32(_mm256_add_epi32(_mm256_srli_epi32(_mm256_and_si256(vfy, low16), 8), eight), 4);
+        const __m256i idx = _mm256_sub_epi32(sixteen, dx);
+        const __m256i idy = _mm256_sub_epi32(sixteen, dy);
+        // Weights per pixel in 32-bit lanes (at most 256).
+        const __m256i wtl = _mm256_mullo_epi32(idx, idy), wtr = _mm256_mullo_epi32(dx, idy);
+        const __m256i wbl = _mm256_mullo_epi32(idx, dy), wbr = _mm256_mullo_epi32(dx, dy);
+        __m256i low = zero, high = zero;
+        Weigh(tl, wtl, spreadLow, spreadHigh, low, high);
+        Weigh(tr, wtr, spreadLow, spreadHigh, low, high);
+        Weigh(bl, wbl, spreadLow, spreadHigh, low, high);
+        Weigh(br, wbr, spreadLow, spreadHigh, low, high);
+        const __m256i result = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
+        vfx = _mm256_add_epi32(vfx, stepX);
+        vfy = _mm256_add_epi32(vfy, stepY);
+    }
+    SampleMiddlePortable(s, out + i, count - i, fx + i * s.fdx, fy + i * s.fdy);
+}
+
+#endif
+
+// The steps k = 0, 1, … `count` − 1 for which start + k·step lies in [low, high].
+std::pair<int, int> StepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int count) {
+    const auto floorDiv = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto ceilDiv = [&](std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); };
+    if (step == 0) return start >= low && start <= high ? std::pair{0, count} : std::pair{0, 0};
+    std::int64_t first = step > 0 ? ceilDiv(low - start, step) : ceilDiv(high - start, step);
+    std::int64_t last = step > 0 ? floorDiv(high - start, step) : floorDiv(low - start, step);
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, count - 1);
+    return last < first ? std::pair{0, 0} : std::pair{int(first), int(last + 1)};
+}
+
+// Samples one batch of a run where it can reach the image's inner pixels, those inside the
+// transparent border; returns the first and the end of the steps sampled, into out[first…].
+// The painter steps along the batch from where it starts, so positions are worked out the same
+// way, and there it takes sixteenths: the border keeps its other ways of sampling, next to the
+// edges and at the ends of its runs, over transparent pixels only.
+std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, int length, int border) {
+    const double cx = x + 0.5;
+    const double cy = y + 0.5;
+    const int fx = int((s.m21 * cy + s.m11 * cx + s.dx) * ONE) - HALF_POINT;
+    const int fy = int((s.m22 * cy + s.m12 * cx + s.dy) * ONE) - HALF_POINT;
+    // Left or top neighbours from border − 1 on, right or bottom ones up to the far border.
+    const auto [xFirst, xEnd] = StepsWithin(fx, s.fdx, std::int64_t(border - 1) * ONE,
+                                            std::int64_t(s.width - border - 1) * ONE + ONE - 1, length);
+    const auto [yFirst, yEnd] = StepsWithin(fy, s.fdy, std::int64_t(border - 1) * ONE,
+                                            std::int64_t(s.height - border - 1) * ONE + ONE - 1, length);
+    const int first = std::max(xFirst, yFirst), end = std::min(xEnd, yEnd);
+    if (end <= first) return {0, 0};
+    const int startX = fx + first * s.fdx, startY = fy + first * s.fdy;
+#if LUMAVO_AVX2_PATH
+    if (PixelSimd::UseAvx2()) {
+        SampleMiddleAvx2(s, out + first, end - first, startX, startY);
+        return {first, end};
+    }
+#endif
+    SampleMiddlePortable(s, out + first, end - first, startX, startY);
+    return {first, end};
+}
+
+// Whether the outer `border` rows and columns of the image are all transparent.
+bool HasClearBorder(const QImage& image, int border) {
+    const int w = image.width(), h = image.height();
+    if (w <= 2 * border || h <= 2 * border) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        const bool edgeRow = y < border || y >= h - border;
+        if (edgeRow) {
+            if (std::any_of(row, row + w, [](uint32_t p) { return p != 0; })) return false;
+        } else if (std::any_of(row, row + border, [](uint32_t p) { return p != 0; }) ||
+                   std::any_of(row + w - border, row + w, [](uint32_t p) { return p != 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The painter's own test for a turned transform without shear.
+bool TurnsWithoutShear(const QTransform& m) {
+    if (m.type() != QTransform::TxRotate) return false;
+    const double xScale1 = m.m11() * m.m11() + m.m21() * m.m21();
+    const double yScale1 = m.m12() * m.m12() + m.m22() * m.m22();
+    const double xScale2 = m.m11() * m.m11() + m.m12() * m.m12();
+    const double yScale2 = m.m21() * m.m21() + m.m22() * m.m22();
+    if (std::abs(xScale1 - yScale1) > std::abs(xScale2 - yScale2)) return qFuzzyCompare(xScale1, yScale1);
+    return qFuzzyCompare(xScale2, yScale2);
+}
+
+}  // namespace
+
+bool BlitTurnedImage(QPainter& painter, const QImage& image) {
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.devicePixelRatio() != 1)
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = painter.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->format() != QImage::Format_ARGB32_Premultiplied || !target->isDetached()) return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.hasClipping() ||
+        painter.opacity() != 1.0 || !painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
+        !painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+
+    const QTransform& m = painter.transform();
+    if (!TurnsWithoutShear(m)) return false;
+    const QRectF rect(0, 0, image.width(), image.height());
+    const QRectF placed = m.mapRect(rect);
+    const QRect clip = target->rect();
+    // Kept inside the target, nothing is clipped and every run starts at a covered pixel.
+    if (placed.left() < 0 || placed.top() < 0 || placed.right() > clip.width() || placed.bottom() > clip.height() ||
+        rect.width() > 0x7fff || rect.height() > 0x7fff || placed.width() > BATCH)
+        return false;
+
+    const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * m).inverted();
+    Sampling s{inverse.m11(), inverse.m12(), inverse.m21(), inverse.m22(), inverse.dx(), inverse.dy(),
+               int(inverse.m11() * ONE), int(inverse.m12() * ONE), image.width(), image.height(), image.constBits(),
+               image.bytesPerLine() / 4};
+    const double f1 = s.m11 * s.m11 + s.m21 * s.m21;
+    const double f2 = s.m12 * s.m12 + s.m22 * s.m22;
+    if (!(f1 < 1e4 && f2 < 1e4 && f1 > 1.0 / 65536 && f2 > 1.0 / 65536 && std::abs(s.dx) < 1e4 &&
+          std::abs(s.dy) < 1e4))
+        return false;
+    // Nearly unturned transforms and great enlargements take the painter's other fetches.
+    if (s.fdy == 0 || std::abs(s.m11) < 1.0 / 8 || std::abs(s.m22) < 1.0 / 8) return false;
+    // Every run's positions must fit the painter's 32-bit fixed point.
+    for (const QPointF corner : {placed.topLeft(), placed.topRight(), placed.bottomLeft(), placed.bottomRight()}) {
+        const double fx = (s.m21 * (corner.y() + 0.5) + s.m11 * (corner.x() + 0.5) + s.dx) * ONE;
+        const double fy = (s.m22 * (corner.y() + 0.5) + s.m12 * (corner.x() + 0.5) + s.dy) * ONE;
+        const double reach = (std::abs(s.fdx) + std::abs(s.fdy)) * (placed.width() + 2.0);
+        if (std::abs(fx) + reach > std::numeric_limits<int>::max() || std::abs(fy) + reach > std::numeric_limits<int>::max())
+            return false;
+    }
+    // The painter samples the first and last few pixels of each of its runs its own other ways,
+    // up to eight steps in from the image's edges, and its runs start where its batches of spans
+    // split rows; a transparent border that deep keeps all of that from showing.
+    const double step = std::max({std::abs(s.m11), std::abs(s.m12), std::abs(s.m21), std::abs(s.m22)});
+    const int border = 2 + int(std::ceil(8 * step - 1e-9));
+    if (!HasClearBorder(image, border)) return false;
+
+    const QPointF a = m.map(QPointF(0, rect.height() * 0.5));
+    const QPointF b = m.map(QPointF(rect.width(), rect.height() * 0.5));
+    uint32_t sampled[BATCH];
+    RasterizeRuns(a, b, rect.height() / rect.width(), clip, [&](const Run& run) {
+        auto* row = reinterpret_cast<uint32_t*>(target->scanLine(run.y));
+        for (int x = run.left; x <= run.right; x += BATCH) {
+            const int length = std::min(BATCH, run.right + 1 - x);
+            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border);
+            BlendRow(sampled + first, row + x + first, end - first);
+        }
+    });
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+// Premultiplied ARGB images for pixel buffers and layers. Large ones get memory of their own,
+// mapped fresh and backed by huge pages where the system offers them: a photo-sized buffer then
+// costs two or three page faults on first touch instead of a thousand, which otherwise take
+// longer than drawing into it. Such memory comes cleared to transparent black, and `cleared`
+// (when given) says so, so that the caller can skip filling it.
+QImage NewPixelImage(int width, int height, bool* cleared = nullptr);
