@@ -6,6 +6,7 @@
 #include "models/LumavoState.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/BlurFilter.h"
 #include "platform/Clock.h"
 #include "platform/ColorMatrixFilter.h"
 #include "platform/ColorTransformFilter.h"
@@ -46,6 +47,26 @@ std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, Q
     buffer->Image() = NewPixelImage(width, height, &cleared);
     if (!cleared || !transparent || qAlpha(fillColor) != 0) buffer->Fill(fillColor);
     return buffer;
+}
+
+// Runs the filters one after the other over the buffer, a band of rows at a time, so that each
+// band is still in the cache for the next filter. Every filter here works on each row apart (the
+// blur is along x only), so each pixel comes out as from whole-buffer passes in the same order.
+void ApplyInBands(BitmapData& buffer, const std::vector<const Filter*>& filters) {
+    constexpr int BAND_ROWS = 16;
+    // An opaque buffer is kept opaque after each filter, which only the buffer does.
+    if (!buffer.Transparent()) {
+        for (const Filter* filter : filters) buffer.ApplyFilter(*filter);
+        return;
+    }
+    QImage& image = buffer.Image();
+    if (image.isNull() || filters.empty()) return;
+    uchar* bits = image.bits();
+    for (int top = 0; top < image.height(); top += BAND_ROWS) {
+        QImage band(bits + top * image.bytesPerLine(), image.width(), std::min(BAND_ROWS, image.height() - top),
+                    image.bytesPerLine(), image.format());
+        for (const Filter* filter : filters) filter->Apply(band);
+    }
 }
 
 Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
@@ -247,15 +268,17 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     settings.cameraShake = k;
     const double shake = ShakeBlurPixels(k, window.Width() * sx * BLUR_UNIT);
     const int isoIndex = settings.IsoIndex();
+    const ColorMatrixFilter iso(IsoLook(isoIndex));
+    const ColorTransformFilter lift(Brightness(settings.exposureCalculator->ExposureValue()));
+    std::vector<const Filter*> steps;
     if (shake > 0) {
         blurFilter.SetBlurX(shake);
         blurFilter.SetBlurY(0);
-        p.composite->ApplyFilter(blurFilter);
+        steps.push_back(&blurFilter);
     }
-    const ColorMatrix iso = IsoLook(isoIndex);
-    if (!iso.IsIdentity()) p.composite->ApplyFilter(ColorMatrixFilter(iso));
-    const ColorTransform lift = Brightness(settings.exposureCalculator->ExposureValue());
-    if (!lift.IsIdentity()) p.composite->ApplyFilter(ColorTransformFilter(lift));
+    if (!iso.Matrix().IsIdentity()) steps.push_back(&iso);
+    if (!lift.Transform().IsIdentity()) steps.push_back(&lift);
+    ApplyInBands(*p.composite, steps);
     Bitmap* compositeBitmap = AddBitmap(container, p.composite);
 
     auto* grain = container.AddChild(std::make_unique<IsoNoise>());

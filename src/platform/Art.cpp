@@ -125,7 +125,7 @@ void ArtShape::DrawContent(QPainter& painter) const {
         painter.translate(-TURNED_BLIT_BORDER, -TURNED_BLIT_BORDER);
         const QTransform exact = painter.transform();
         painter.setTransform(WithoutShear(exact, cache.size()));
-        if (!BlitTurnedImage(painter, cache)) {
+        if (!BlitTurnedImage(painter, cache, cacheSpans.get())) {
             painter.setTransform(exact);
             painter.drawImage(QPointF(0, 0), cache);
         }

@@ -2,11 +2,14 @@
 
 #include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
+#include "platform/BlitTurnedImage.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelMemory.h"
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,14 +49,7 @@ void Bitmap::DrawContent(QPainter& painter) const {
     const QPointF whole(std::round(device.dx()), std::round(device.dy()));
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const qint64 sourceKey = image.cacheKey();
-    const auto fits = [&](const Resampled& copy) {
-        return !copy.image.isNull() && copy.transform == rest && copy.sourceKey == sourceKey && copy.smoothing == smoothing;
-    };
-    // The latest copy made by any bitmap, for the next one that shows the same pixels the same
-    // way: a texture stretched over each new photo is resampled once, not for every photo.
-    static Resampled latest;
-    if (!fits(resampled) && fits(latest)) resampled = latest;
-    if (!fits(resampled)) {
+    if (!AdoptKeptCopy(rest, sourceKey)) {
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;
         lastTransform = rest;
         lastSourceKey = sourceKey;
@@ -80,16 +76,54 @@ void Bitmap::DrawContent(QPainter& painter) const {
         resampled.transform = rest;
         resampled.sourceKey = sourceKey;
         resampled.smoothing = smoothing;
-        latest = resampled;
+        auto& recent = RecentCopies();
+        std::rotate(recent.begin(), recent.end() - 1, recent.end());
+        recent.front() = resampled;
+        // Of the copies no bitmap shows any more, only the newest is kept.
+        bool orphanKept = false;
+        for (Resampled& kept : recent) {
+            if (kept.image.isNull() || !kept.image.isDetached()) continue;
+            if (orphanKept) kept = {};
+            orphanKept = true;
+        }
     }
     painter.setTransform(QTransform::fromTranslate(whole.x() + resampled.offset.x(), whole.y() + resampled.offset.y()));
     if (!BlitImage(painter, resampled.image, resampled.spans.get())) painter.drawImage(QPointF(0, 0), resampled.image);
     painter.setTransform(device);
 }
 
+std::array<Bitmap::Resampled, 3>& Bitmap::RecentCopies() {
+    static std::array<Resampled, 3> recent;
+    return recent;
+}
+
+bool Bitmap::AdoptKeptCopy(const QTransform& rest, qint64 sourceKey) const {
+    const auto fits = [&](const Resampled& copy) {
+        return !copy.image.isNull() && copy.transform == rest && copy.sourceKey == sourceKey && copy.smoothing == smoothing;
+    };
+    if (fits(resampled)) return true;
+    const auto& recent = RecentCopies();
+    const auto found = std::find_if(recent.begin(), recent.end(), fits);
+    if (found == recent.end()) return false;
+    resampled = *found;
+    return true;
+}
+
+QImage Bitmap::ShownPixels(const QTransform& device, QPoint* at) const {
+    if (!data || data->Image().isNull()) return {};
+    if (MovesByWholePixels(device)) {
+        *at = QPoint(int(std::lround(device.dx())), int(std::lround(device.dy())));
+        return data->Image();
+    }
+    const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    if (!AdoptKeptCopy(rest, data->Image().cacheKey())) return {};
+    *at = QPoint(int(std::round(device.dx())), int(std::round(device.dy()))) + resampled.offset;
+    return resampled.image;
+}
+
 void Bitmap::DrawResampled(QPainter& painter, const QImage& image) const {
     const bool painterSmooths = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     if (painterSmooths != smoothing) painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    painter.drawImage(QPointF(0, 0), image);
+    if (!smoothing || !BlitTurnedImage(painter, image)) painter.drawImage(QPointF(0, 0), image);
     if (painterSmooths != smoothing) painter.setRenderHint(QPainter::SmoothPixmapTransform, painterSmooths);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTransform>
 
+#include <array>
 #include <memory>
 
 class BitmapData;
@@ -22,6 +23,11 @@ public:
     void SetSmoothing(bool value);
 
     QRectF ContentBounds() const override;
+
+    // The pixels that drawing through `device` would copy unchanged, with where their top-left
+    // corner goes: the buffer itself when `device` moves by whole pixels, or the resampled copy
+    // kept for it. A null image when drawing would have to resample.
+    QImage ShownPixels(const QTransform& device, QPoint* at) const;
 
 protected:
     void DrawContent(QPainter& painter) const override;
@@ -46,4 +52,11 @@ private:
     mutable Resampled resampled;
     mutable QTransform lastTransform;
     mutable qint64 lastSourceKey = 0;
+
+    // Whether `resampled` holds a copy of the current pixels for this transform, taking one that
+    // another bitmap made when there is.
+    bool AdoptKeptCopy(const QTransform& rest, qint64 sourceKey) const;
+    // The latest few copies made by any bitmap, for the next one that shows the same pixels the
+    // same way: a texture stretched over each new photo is resampled once, not for every photo.
+    static std::array<Resampled, 3>& RecentCopies();
 };

@@ -1,6 +1,7 @@
 #include "platform/BlitTurnedImage.h"
 
 #include "platform/BlitImage.h"
+#include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #if LUMAVO_AVX2_PATH
 #include <immintrin.h>
@@ -88,11 +90,63 @@ Fixed ExcludedByEdge(int x, Fixed top, Fixed bottom, Fixed leftIntersectX, Fixed
                      : (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
 }
 
+// Cuts the line from p1 to p2 to the clip rectangle; true when nothing of it is left.
+bool ClipLine(QPointF& p1, QPointF& p2, const QRectF& clip) {
+    double& x1 = p1.rx();
+    double& y1 = p1.ry();
+    double& x2 = p2.rx();
+    double& y2 = p2.ry();
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return true;
+    const double xmin = clip.left(), xmax = clip.right(), ymin = clip.top(), ymax = clip.bottom();
+    if (x1 < xmin) {
+        if (x2 <= xmin) return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return false;
+}
+
 // The runs the painter's antialiased thick-line rasteriser makes for the image's rectangle: the
 // line joins the middles of its left and right edges and is as thick as the image is tall.
-// `a` and `b` lie inside `clip`, so the line is never shortened.
 template <class Take>
-void RasterizeRuns(QPointF pa, QPointF pb, double width, const QRect& clip, Take take) {
+void RasterizeRuns(const QPointF a, const QPointF b, double width, const QRect& clip, Take take) {
+    // The line is cut where the whole thickness is beyond the clip, and keeps its thickness.
+    QPointF pa = a, pb = b;
+    const QPointF offs = QPointF(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * width * 0.5;
+    const QRectF extended(clip.topLeft() - offs, clip.bottomRight() + QPoint(1, 1) + offs);
+    if (ClipLine(pa, pb, extended)) return;
+    const QPointF d0 = a - b, d = pa - pb;
+    const double w0 = d0.x() * d0.x() + d0.y() * d0.y(), w = d.x() * d.x() + d.y() * d.y();
+    if (w == 0) return;
+    width *= std::sqrt(w0 / w);
+
     if (SameIn26Dot6(pa.y(), pb.y())) {
         const double x = (pa.x() + pb.x()) * 0.5f;
         const double dx = std::abs(pb.x() - pa.x()) * 0.5f;
@@ -346,6 +400,18 @@ struct Sampling {
     const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(bits) + y * stride; }
 };
 
+// Two pairs of pixels by 256ths, truncated: the vertical pairs first, then across.
+inline uint32_t Interpolate256(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int fx, int fy) {
+    const uint32_t distx = (uint32_t(fx) & 0xFFFF) >> 8, disty = (uint32_t(fy) & 0xFFFF) >> 8;
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t l = (((tl >> shift) & 0xFF) * (256 - disty) + ((bl >> shift) & 0xFF) * disty) >> 8;
+        const uint32_t r = (((tr >> shift) & 0xFF) * (256 - disty) + ((br >> shift) & 0xFF) * disty) >> 8;
+        result |= ((l * (256 - distx) + r * distx) >> 8) << shift;
+    }
+    return result;
+}
+
 // Four pixels by sixteenths rounded to the nearest.
 inline uint32_t Interpolate16(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int fx, int fy) {
     const uint32_t dx = (((uint32_t(fx) & 0xFFFF) >> 8) + 8) >> 4;
@@ -380,6 +446,10 @@ LUMAVO_TARGET_AVX2 inline void Weigh(__m256i pixels, __m256i weight, __m256i spr
     high = _mm256_add_epi16(high, _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), _mm256_shuffle_epi8(weight, spreadHigh)));
 }
 
+LUMAVO_TARGET_AVX2 inline __m256i Load8(const uint32_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
 // Eight pixels at a time; the same sums as Interpolate16, in 16-bit lanes.
 LUMAVO_TARGET_AVX2 void SampleMiddleAvx2(const Sampling& s, uint32_t* out, int count, int fx, int fy) {
     const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -399,30 +469,63 @@ LUMAVO_TARGET_AVX2 void SampleMiddleAvx2(const Sampling& s, uint32_t* out, int c
                                                 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
     const auto* base = reinterpret_cast<const long long*>(s.bits);
     int i = 0;
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256i inOrder = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
     for (; i + 8 <= count; i += 8) {
-        const __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vfy, 16), stride),
-                                                _mm256_srai_epi32(vfx, 16));
-        const __m128i offsetLow = _mm256_castsi256_si128(offset);
-        const __m128i offsetHigh = _mm256_extracti128_si256(offset, 1);
-        // Pairs of neighbours: top-left with top-right, bottom-left with bottom-right.
-        const __m256i topLow = _mm256_i32gather_epi64(base, offsetLow, 4);
-        const __m256i topHigh = _mm256_i32gather_epi64(base, offsetHigh, 4);
-        const auto* below = reinterpret_cast<const long long*>(s.bits + s.stride * 4);
-        const __m256i bottomLow = _mm256_i32gather_epi64(below, offsetLow, 4);
-        const __m256i bottomHigh = _mm256_i32gather_epi64(below, offsetHigh, 4);
-        // Lanes 0..7 in pixel order: top-left and bottom-left of each, then the right ones.
-        const __m256i tl = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
-                                                           _mm256_shuffle_epi32(topLow, 0x88), _mm256_shuffle_epi32(topHigh, 0x88)),
-                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-        const __m256i tr = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
-                                                           _mm256_shuffle_epi32(topLow, 0xDD), _mm256_shuffle_epi32(topHigh, 0xDD)),
-                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-        const __m256i bl = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
-                                                           _mm256_shuffle_epi32(bottomLow, 0x88), _mm256_shuffle_epi32(bottomHigh, 0x88)),
-                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-        const __m256i br = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi64(
-                                                           _mm256_shuffle_epi32(bottomLow, 0xDD), _mm256_shuffle_epi32(bottomHigh, 0xDD)),
-                                                       _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const __m256i vx = _mm256_srai_epi32(vfx, 16);
+        const __m256i vy = _mm256_srai_epi32(vfy, 16);
+        // Positions move steadily along the group, so its ends bound it.
+        const int x0 = _mm256_extract_epi32(vx, 0), x7 = _mm256_extract_epi32(vx, 7);
+        const int y0 = _mm256_extract_epi32(vy, 0), y7 = _mm256_extract_epi32(vy, 7);
+        const int minX = std::min(x0, x7), minY = std::min(y0, y7);
+        __m256i tl, tr, bl, br;
+        if (std::max(x0, x7) - minX <= 7 && std::max(y0, y7) - minY <= 1 && minX + 16 <= s.width) {
+            // Nearly level: the four neighbours come from 16-pixel windows of three rows.
+            const uint32_t* top = s.Row(minY) + minX;
+            const __m256i left = _mm256_sub_epi32(vx, _mm256_set1_epi32(minX));
+            const __m256i right = _mm256_add_epi32(left, one);
+            const __m256i rightInHigh = _mm256_cmpgt_epi32(right, seven);
+            const __m256i lower = _mm256_cmpgt_epi32(vy, _mm256_set1_epi32(minY));
+            const __m256i r0 = Load8(top), r0High = Load8(top + 8);
+            const __m256i r1 = Load8(top + s.stride), r1High = Load8(top + s.stride + 8);
+            const __m256i r2 = y0 == y7 ? r1 : Load8(top + 2 * s.stride);
+            const __m256i r2High = y0 == y7 ? r1High : Load8(top + 2 * s.stride + 8);
+            const __m256i left0 = _mm256_permutevar8x32_epi32(r0, left);
+            const __m256i left1 = _mm256_permutevar8x32_epi32(r1, left);
+            const __m256i left2 = _mm256_permutevar8x32_epi32(r2, left);
+            const __m256i right0 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(r0, right),
+                                                      _mm256_permutevar8x32_epi32(r0High, right), rightInHigh);
+            const __m256i right1 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(r1, right),
+                                                      _mm256_permutevar8x32_epi32(r1High, right), rightInHigh);
+            const __m256i right2 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(r2, right),
+                                                      _mm256_permutevar8x32_epi32(r2High, right), rightInHigh);
+            tl = _mm256_blendv_epi8(left0, left1, lower);
+            tr = _mm256_blendv_epi8(right0, right1, lower);
+            bl = _mm256_blendv_epi8(left1, left2, lower);
+            br = _mm256_blendv_epi8(right1, right2, lower);
+        } else {
+            const __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(vy, stride), vx);
+            const __m128i offsetLow = _mm256_castsi256_si128(offset);
+            const __m128i offsetHigh = _mm256_extracti128_si256(offset, 1);
+            // Pairs of neighbours: top-left with top-right, bottom-left with bottom-right.
+            const __m256i topLow = _mm256_i32gather_epi64(base, offsetLow, 4);
+            const __m256i topHigh = _mm256_i32gather_epi64(base, offsetHigh, 4);
+            const auto* below = reinterpret_cast<const long long*>(s.bits + s.stride * 4);
+            const __m256i bottomLow = _mm256_i32gather_epi64(below, offsetLow, 4);
+            const __m256i bottomHigh = _mm256_i32gather_epi64(below, offsetHigh, 4);
+            // Lanes 0..7 in pixel order: the left ones of each pair, then the right ones.
+            tl = _mm256_permutevar8x32_epi32(
+                _mm256_unpacklo_epi64(_mm256_shuffle_epi32(topLow, 0x88), _mm256_shuffle_epi32(topHigh, 0x88)), inOrder);
+            tr = _mm256_permutevar8x32_epi32(
+                _mm256_unpacklo_epi64(_mm256_shuffle_epi32(topLow, 0xDD), _mm256_shuffle_epi32(topHigh, 0xDD)), inOrder);
+            bl = _mm256_permutevar8x32_epi32(
+                _mm256_unpacklo_epi64(_mm256_shuffle_epi32(bottomLow, 0x88), _mm256_shuffle_epi32(bottomHigh, 0x88)),
+                inOrder);
+            br = _mm256_permutevar8x32_epi32(
+                _mm256_unpacklo_epi64(_mm256_shuffle_epi32(bottomLow, 0xDD), _mm256_shuffle_epi32(bottomHigh, 0xDD)),
+                inOrder);
+        }
         const __m256i dx = _mm256_srli_epi32(_mm256_add_epi32(_mm256_srli_epi32(_mm256_and_si256(vfx, low16), 8), eight), 4);
         const __m256i dy = _mm256_srli_epi32(_mm256_add_epi32(_mm256_srli_epi32(_mm256_and_si256(vfy, low16), 8), eight), 4);
         const __m256i idx = _mm256_sub_epi32(sixteen, dx);
@@ -457,12 +560,20 @@ std::pair<int, int> StepsWithin(std::int64_t start, std::int64_t step, std::int6
     return last < first ? std::pair{0, 0} : std::pair{int(first), int(last + 1)};
 }
 
+// Each image row's first and last pixel that is not transparent; first > last for a clear row.
+struct RowExtent {
+    int first, last;
+};
+
 // Samples one batch of a run where it can reach the image's inner pixels, those inside the
 // transparent border; returns the first and the end of the steps sampled, into out[first…].
 // The painter steps along the batch from where it starts, so positions are worked out the same
-// way, and there it takes sixteenths: the border keeps its other ways of sampling, next to the
-// edges and at the ends of its runs, over transparent pixels only.
-std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, int length, int border) {
+// way. It takes sixteenths in whole groups of eight from the first step inside the image, and
+// 256ths for the steps left over at the end: where the batch ends inside the image, at the edge
+// of the target, those show; elsewhere the border keeps its other ways of sampling, next to the
+// image's edges, over transparent pixels only.
+std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, int length, int border,
+                                const std::vector<RowExtent>& extents) {
     const double cx = x + 0.5;
     const double cy = y + 0.5;
     const int fx = int((s.m21 * cy + s.m11 * cx + s.dx) * ONE) - HALF_POINT;
@@ -472,16 +583,48 @@ std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, 
                                             std::int64_t(s.width - border - 1) * ONE + ONE - 1, length);
     const auto [yFirst, yEnd] = StepsWithin(fy, s.fdy, std::int64_t(border - 1) * ONE,
                                             std::int64_t(s.height - border - 1) * ONE + ONE - 1, length);
-    const int first = std::max(xFirst, yFirst), end = std::min(xEnd, yEnd);
+    int first = std::max(xFirst, yFirst), end = std::min(xEnd, yEnd);
     if (end <= first) return {0, 0};
+    if (!extents.empty()) {
+        // Only where the image rows the batch crosses have anything to show.
+        const int rowA = (fy + first * s.fdy) >> 16, rowB = (fy + (end - 1) * s.fdy) >> 16;
+        int left = s.width, right = -1;
+        for (int row = std::min(rowA, rowB); row <= std::max(rowA, rowB) + 1; ++row) {
+            left = std::min(left, extents[size_t(row)].first);
+            right = std::max(right, extents[size_t(row)].last);
+        }
+        if (right < left) return {0, 0};
+        const auto [contentFirst, contentEnd] =
+            StepsWithin(fx, s.fdx, std::int64_t(left - 1) * ONE, std::int64_t(right) * ONE + ONE - 1, length);
+        first = std::max(first, contentFirst);
+        end = std::min(end, contentEnd);
+        if (end <= first) return {0, 0};
+    }
+    // Where the painter's groups of eight end: counted from the first step inside the image to
+    // where the batch ends or its samples would leave the image.
+    const int inside = std::max(StepsWithin(fx, s.fdx, 0, std::int64_t(s.width - 1) * ONE - 1, length).first,
+                                StepsWithin(fy, s.fdy, 0, std::int64_t(s.height - 1) * ONE - 1, length).first);
+    const std::int64_t insideX = fx + std::int64_t(inside) * s.fdx, insideY = fy + std::int64_t(inside) * s.fdy;
+    std::int64_t bounded = length - inside;
+    if (s.fdx > 0) bounded = std::min(bounded, (std::int64_t(s.width - 1) * ONE - insideX) / s.fdx);
+    else if (s.fdx < 0) bounded = std::min(bounded, -insideX / s.fdx);
+    if (s.fdy > 0) bounded = std::min(bounded, (std::int64_t(s.height - 1) * ONE - insideY) / s.fdy);
+    else if (s.fdy < 0) bounded = std::min(bounded, -insideY / s.fdy);
+    const int groupsEnd = inside + int(std::max<std::int64_t>(bounded, 0)) / 8 * 8;
+    const int grouped = std::max(std::min(end, groupsEnd) - first, 0);
     const int startX = fx + first * s.fdx, startY = fy + first * s.fdy;
 #if LUMAVO_AVX2_PATH
-    if (PixelSimd::UseAvx2()) {
-        SampleMiddleAvx2(s, out + first, end - first, startX, startY);
-        return {first, end};
-    }
+    if (PixelSimd::UseAvx2()) SampleMiddleAvx2(s, out + first, grouped, startX, startY);
+    else SampleMiddlePortable(s, out + first, grouped, startX, startY);
+#else
+    SampleMiddlePortable(s, out + first, grouped, startX, startY);
 #endif
-    SampleMiddlePortable(s, out + first, end - first, startX, startY);
+    for (int k = first + grouped; k < end; ++k) {
+        const int kx = fx + k * s.fdx, ky = fy + k * s.fdy;
+        const uint32_t* top = s.Row(ky >> 16) + (kx >> 16);
+        const uint32_t* bottom = top + s.stride;
+        out[k] = Interpolate256(top[0], top[1], bottom[0], bottom[1], kx, ky);
+    }
     return {first, end};
 }
 
@@ -515,7 +658,7 @@ bool TurnsWithoutShear(const QTransform& m) {
 
 }  // namespace
 
-bool BlitTurnedImage(QPainter& painter, const QImage& image) {
+bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* spans) {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.devicePixelRatio() != 1)
         return false;
     const QPaintEngine* engine = painter.paintEngine();
@@ -534,10 +677,13 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image) {
     const QRectF rect(0, 0, image.width(), image.height());
     const QRectF placed = m.mapRect(rect);
     const QRect clip = target->rect();
-    // Kept inside the target, nothing is clipped and every run starts at a covered pixel.
-    if (placed.left() < 0 || placed.top() < 0 || placed.right() > clip.width() || placed.bottom() > clip.height() ||
-        rect.width() > 0x7fff || rect.height() > 0x7fff || placed.width() > BATCH)
+    // Runs that the painter fetches in more than one batch would sample their middles its other
+    // ways; the painter's own limits on size come next.
+    if (std::min(placed.width(), double(clip.width())) > BATCH || rect.width() > 0x7fff || rect.height() > 0x7fff ||
+        placed.left() < -0x7fff || placed.top() < -0x7fff || placed.right() > 0x7fff || placed.bottom() > 0x7fff ||
+        placed.width() > 0x7fff || placed.height() > 0x7fff || m.m11() >= 512 || m.m22() >= 512)
         return false;
+    if (!placed.intersects(QRectF(clip))) return true;
 
     const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * m).inverted();
     Sampling s{inverse.m11(), inverse.m12(), inverse.m21(), inverse.m22(), inverse.dx(), inverse.dy(),
@@ -567,12 +713,22 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image) {
 
     const QPointF a = m.map(QPointF(0, rect.height() * 0.5));
     const QPointF b = m.map(QPointF(rect.width(), rect.height() * 0.5));
+    std::vector<RowExtent> extents;
+    if (spans && spans->Key() == image.cacheKey()) {
+        extents.resize(size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const ImageSpans::Span* begin = spans->RowBegin(y);
+            const ImageSpans::Span* end = spans->RowEnd(y);
+            extents[size_t(y)] = begin == end ? RowExtent{image.width(), -1}
+                                              : RowExtent{begin->start, (end - 1)->start + (end - 1)->length - 1};
+        }
+    }
     uint32_t sampled[BATCH];
     RasterizeRuns(a, b, rect.height() / rect.width(), clip, [&](const Run& run) {
         auto* row = reinterpret_cast<uint32_t*>(target->scanLine(run.y));
         for (int x = run.left; x <= run.right; x += BATCH) {
             const int length = std::min(BATCH, run.right + 1 - x);
-            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border);
+            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border, extents);
             BlendRow(sampled + first, row + x + first, end - first);
         }
     });

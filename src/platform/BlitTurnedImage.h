@@ -1,5 +1,6 @@
 #pragma once
 
+class ImageSpans;
 class QImage;
 class QPainter;
 
@@ -13,10 +14,11 @@ class QPainter;
 //
 // It draws only when nothing else about the painter matters: a raster image target of the same
 // format, smoothing and antialiasing on, source-over, no clip, full opacity, a transform of that
-// kind that keeps the whole image inside the target, and an image with a fully transparent
+// kind, rows no longer than the painter fetches at once, and an image with a fully transparent
 // border of TURNED_BLIT_BORDER pixels (more when it is scaled down), as deep as the painter
 // samples its own other ways in from the edges. Returns false, having drawn nothing, otherwise.
-bool BlitTurnedImage(QPainter& painter, const QImage& image);
+// With `spans` made from this very image, its transparent stretches are not sampled at all.
+bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* spans = nullptr);
 
 // The transparent border that turned drawing at full or larger scale needs.
 inline constexpr int TURNED_BLIT_BORDER = 10;

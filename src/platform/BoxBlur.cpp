@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -289,6 +290,32 @@ void BlurColumns(const uint8_t* source, qsizetype sourceStride, uint8_t* target,
     BlurColumnsPortable(source, sourceStride, target, targetStride, width, height, box);
 }
 
+// Along x, in place, only where a band of rows has something to blur: a moving subject on
+// an otherwise clear layer. Beyond the box's reach of the band's first and last shown pixel
+// everything stays clear, so each band is blurred as a narrower picture of its own.
+void BlurRowsWhereShown(uint8_t* bits, qsizetype stride, int width, int height, const Box& box) {
+    constexpr int BAND = 8;
+    for (int top = 0; top < height; top += BAND) {
+        const int rows = std::min(BAND, height - top);
+        int first = width, last = -1;
+        for (int y = top; y < top + rows; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride);
+            const auto* found = std::find_if(row, row + width, [](uint32_t p) { return p != 0; });
+            if (found == row + width) continue;
+            first = std::min(first, int(found - row));
+            const auto back = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(row),
+                                            [](uint32_t p) { return p != 0; });
+            last = std::max(last, int(back.base() - row) - 1);
+        }
+        if (last < first) continue;
+        const int reach = box.k + 1;
+        const int left = std::max(0, first - reach);
+        const int right = std::min(width, last + reach + 1);
+        uint8_t* band = bits + top * stride + size_t(left) * 4;
+        BlurRows(band, stride, band, stride, right - left, rows, box);
+    }
+}
+
 }  // namespace
 
 void BoxBlur(QImage& image, double blurX, double blurY) {
@@ -300,7 +327,7 @@ void BoxBlur(QImage& image, double blurX, double blurY) {
     const int height = image.height();
     const qsizetype stride = image.bytesPerLine();
     uint8_t* bits = image.bits();
-    if (!boxY.active) return BlurRows(bits, stride, bits, stride, width, height, boxX);
+    if (!boxY.active) return BlurRowsWhereShown(bits, stride, width, height, boxX);
 
     // The pass along y reads rows it has already passed, so it reads from a copy.
     const qsizetype betweenStride = qsizetype(width) * 4;

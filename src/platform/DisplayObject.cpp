@@ -1,5 +1,8 @@
 #include "platform/DisplayObject.h"
 
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/BlitImage.h"
 #include "platform/Filter.h"
 #include "platform/PixelMemory.h"
 #include "platform/ScreenBlend.h"
@@ -218,6 +221,68 @@ DisplayObject* DisplayObject::HitTestLocal(QPointF parentPoint) {
     return nullptr;
 }
 
+namespace {
+// Drawn as it is: no blend mode, filter or colour transform.
+bool Plain(const DisplayObject& object) {
+    return object.Blend() == BlendMode::Normal && object.Filters().empty() && object.GetColorTransform().IsIdentity();
+}
+
+// Whether a child puts an opaque picture, moved by whole pixels, over the whole of the image the
+// painter paints on: nothing drawn before it can show.
+bool CoversTarget(const DisplayObject& child, const QTransform& parentToDevice, double parentAlpha,
+                  const QPainter& painter) {
+    if (!child.Visible() || parentAlpha * child.Alpha() != 1 || !Plain(child) || child.NumChildren() != 0) return false;
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&child);
+    const auto* target = dynamic_cast<const QImage*>(painter.device());
+    if (!bitmap || !bitmap->GetBitmapData() || !target || painter.hasClipping() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QImage& image = bitmap->GetBitmapData()->Image();
+    const QTransform device = child.Matrix() * parentToDevice;
+    if (image.isNull() || !MovesByWholePixels(device)) return false;
+    const QPoint at(int(std::lround(device.dx())), int(std::lround(device.dy())));
+    if (at.x() > 0 || at.y() > 0 || at.x() + image.width() < target->width() ||
+        at.y() + image.height() < target->height())
+        return false;
+    if (image.format() == QImage::Format_RGB32) return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    for (int y = 0; y < target->height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y - at.y())) - at.x();
+        if (!std::all_of(row, row + target->width(), [](QRgb p) { return p >= 0xFF000000u; })) return false;
+    }
+    return true;
+}
+
+// A screened picture and nothing else (the grain over a photo) needs no layer of its own: its
+// pixels, as the layer would hold them, are screened straight onto the target.
+bool ScreenShownPixels(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                       const QRect& deviceRect, double accumulated) {
+    auto* target = dynamic_cast<QImage*>(painter.device());
+    if (object.Blend() != BlendMode::Screen || !object.Filters().empty() || !object.GetColorTransform().IsIdentity() ||
+        !target || painter.hasClipping() || !object.ContentBounds().isNull())
+        return false;
+    const DisplayObject* only = nullptr;
+    for (int i = 0; i < object.NumChildren(); ++i) {
+        const DisplayObject* child = object.GetChildAt(i);
+        if (!child->Visible()) continue;
+        if (only) return false;
+        only = child;
+    }
+    const auto* bitmap = dynamic_cast<const Bitmap*>(only);
+    if (!bitmap || bitmap->Alpha() != 1 || bitmap->NumChildren() != 0 || !Plain(*bitmap)) return false;
+    QPoint at;
+    const QImage pixels = bitmap->ShownPixels(bitmap->Matrix() * toDevice, &at);
+    if (pixels.isNull() || pixels.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    // Only what the layer would have held.
+    const QRect shown = QRect(at, pixels.size()).intersected(deviceRect);
+    if (shown.isEmpty()) return true;
+    const QImage part(pixels.constBits() + (shown.top() - at.y()) * pixels.bytesPerLine() + (shown.left() - at.x()) * 4,
+                      shown.width(), shown.height(), pixels.bytesPerLine(), pixels.format());
+    ScreenBlend(*target, part, shown.topLeft(), accumulated);
+    return true;
+}
+}  // namespace
+
 void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const {
     if (!visible) return;
     const double accumulated = parentAlpha * alpha;
@@ -230,8 +295,16 @@ void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, 
     }
     painter.setTransform(toDevice);
     painter.setOpacity(accumulated);
-    DrawContent(painter);
-    for (const auto& c : children) c->Render(painter, toDevice, accumulated);
+    // A flattened picture laid over everything beneath it (a photo's final image) spares drawing
+    // what it hides; the first child hides nothing, so it is not looked at.
+    size_t first = 0;
+    for (size_t i = children.size(); i-- > 1;) {
+        if (!CoversTarget(*children[i], toDevice, accumulated, painter)) continue;
+        first = i;
+        break;
+    }
+    if (first == 0) DrawContent(painter);
+    for (size_t i = first; i < children.size(); ++i) children[i]->Render(painter, toDevice, accumulated);
 }
 
 void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulated) const {
@@ -243,6 +316,7 @@ void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, d
                                                       .adjusted(-512, -512, 512, 512))
         : deviceBounds.toAlignedRect();
     if (deviceRect.isEmpty()) return;
+    if (ScreenShownPixels(*this, painter, toDevice, deviceRect, accumulated)) return;
     bool cleared = false;
     QImage layer = NewPixelImage(deviceRect.width(), deviceRect.height(), &cleared);
     if (!cleared) layer.fill(Qt::transparent);
