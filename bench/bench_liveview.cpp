@@ -12,7 +12,8 @@ void BM_LiveViewFrame(benchmark::State& state) {
     BenchApp app(1920, 1080);
     Harness& harness = app.H();
     GoToViewfinder(harness);
-    harness.Advance(1);
+    // Past the fades of arriving: the screen as it is while someone looks through it.
+    harness.Advance(3);
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         harness.Advance(1.0 / 60);

@@ -1,5 +1,6 @@
 #include "platform/BlitImage.h"
 
+#include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #if LUMAVO_AVX2_PATH
 #include <immintrin.h>
@@ -102,14 +104,14 @@ bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans) 
     auto* target = static_cast<QImage*>(device);
     // A shared target would be copied on writing, away from the buffer the painter paints on.
     if (target->format() != QImage::Format_ARGB32_Premultiplied || !target->isDetached()) return false;
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.hasClipping() ||
-        painter.opacity() != 1.0)
+    const std::optional<QRect> limit = DrawLimit(painter);
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || !limit || painter.opacity() != 1.0)
         return false;
     const QTransform& transform = painter.transform();
     if (!MovesByWholePixels(transform)) return false;
 
     const QPoint origin(int(std::lround(transform.dx())), int(std::lround(transform.dy())));
-    const QRect placed = QRect(origin, image.size()).intersected(target->rect());
+    const QRect placed = QRect(origin, image.size()).intersected(*limit);
     if (placed.isEmpty()) return true;
     const int fromX = placed.left() - origin.x();
     const int fromY = placed.top() - origin.y();

@@ -1,6 +1,7 @@
 #include "platform/BlitTurnedImage.h"
 
 #include "platform/BlitImage.h"
+#include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -667,7 +669,8 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
         return false;
     auto* target = static_cast<QImage*>(device);
     if (target->format() != QImage::Format_ARGB32_Premultiplied || !target->isDetached()) return false;
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.hasClipping() ||
+    const std::optional<QRect> limit = DrawLimit(painter);
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || !limit ||
         painter.opacity() != 1.0 || !painter.testRenderHint(QPainter::SmoothPixmapTransform) ||
         !painter.testRenderHint(QPainter::Antialiasing))
         return false;
@@ -683,7 +686,10 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
         placed.left() < -0x7fff || placed.top() < -0x7fff || placed.right() > 0x7fff || placed.bottom() > 0x7fff ||
         placed.width() > 0x7fff || placed.height() > 0x7fff || m.m11() >= 512 || m.m22() >= 512)
         return false;
-    if (!placed.intersects(QRectF(clip))) return true;
+    if (!placed.intersects(QRectF(*limit))) return true;
+    // Within a clipping rectangle only what it leaves whole: the painter's runs at its edges
+    // are its own.
+    if (*limit != clip && !QRectF(*limit).contains(placed.adjusted(-1, -1, 1, 1))) return false;
 
     const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * m).inverted();
     Sampling s{inverse.m11(), inverse.m12(), inverse.m21(), inverse.m22(), inverse.dx(), inverse.dy(),

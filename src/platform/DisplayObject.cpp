@@ -3,7 +3,9 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
+#include "platform/DrawLimit.h"
 #include "platform/Filter.h"
+#include "platform/ImageSpans.h"
 #include "platform/PixelMemory.h"
 #include "platform/ScreenBlend.h"
 #include "platform/Clock.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 DisplayObject::DisplayObject() = default;
 
@@ -111,21 +114,52 @@ DisplayObject* DisplayObject::FindByName(const QString& childName) const {
     return nullptr;
 }
 
-void DisplayObject::SetX(double value) { x = value; Invalidate(); }
-void DisplayObject::SetY(double value) { y = value; Invalidate(); }
-void DisplayObject::SetPosition(double px, double py) { x = px; y = py; Invalidate(); }
-void DisplayObject::SetScaleX(double value) { scaleX = value; Invalidate(); }
-void DisplayObject::SetScaleY(double value) { scaleY = value; Invalidate(); }
-void DisplayObject::SetScale(double value) { scaleX = scaleY = value; Invalidate(); }
-void DisplayObject::SetRotation(double degrees) { rotation = degrees; Invalidate(); }
-void DisplayObject::SetAlpha(double value) { alpha = value; Invalidate(); }
+namespace {
+// Writes a changed value; true when it did. Setting what is already there must not spoil the
+// kept pictures of the groups around the object, which layouts do every frame.
+template <class T>
+bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+}  // namespace
+
+void DisplayObject::SetX(double value) {
+    if (Change(x, value)) Invalidate();
+}
+void DisplayObject::SetY(double value) {
+    if (Change(y, value)) Invalidate();
+}
+void DisplayObject::SetPosition(double px, double py) {
+    if (Change(x, px) | Change(y, py)) Invalidate();
+}
+void DisplayObject::SetScaleX(double value) {
+    if (Change(scaleX, value)) Invalidate();
+}
+void DisplayObject::SetScaleY(double value) {
+    if (Change(scaleY, value)) Invalidate();
+}
+void DisplayObject::SetScale(double value) {
+    if (Change(scaleX, value) | Change(scaleY, value)) Invalidate();
+}
+void DisplayObject::SetRotation(double degrees) {
+    if (Change(rotation, degrees)) Invalidate();
+}
+void DisplayObject::SetAlpha(double value) {
+    if (Change(alpha, value)) Invalidate();
+}
 void DisplayObject::SetVisible(bool value) {
     if (visible == value) return;
     visible = value;
     Invalidate();
 }
-void DisplayObject::SetBlend(BlendMode mode) { blendMode = mode; Invalidate(); }
-void DisplayObject::SetColorTransform(const ColorTransform& transform) { colorTransform = transform; Invalidate(); }
+void DisplayObject::SetBlend(BlendMode mode) {
+    if (Change(blendMode, mode)) Invalidate();
+}
+void DisplayObject::SetColorTransform(const ColorTransform& transform) {
+    if (Change(colorTransform, transform)) Invalidate();
+}
 void DisplayObject::SetFilters(std::vector<std::shared_ptr<Filter>> value) { filters = std::move(value); Invalidate(); }
 
 QTransform DisplayObject::Matrix() const {
@@ -289,10 +323,21 @@ void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, 
     if (accumulated <= 0) return;
     const QTransform toDevice = Matrix() * parentToDevice;
     if (!toDevice.isInvertible()) return;
+    if (clipRect.isNull()) return RenderBody(painter, toDevice, accumulated);
+    const DrawLimitScope limit(painter, clipRect, toDevice);
+    RenderBody(painter, toDevice, accumulated);
+}
+
+void DisplayObject::RenderBody(QPainter& painter, const QTransform& toDevice, double accumulated) const {
     if (!filters.empty() || !colorTransform.IsIdentity() || blendMode != BlendMode::Normal) {
         RenderLayer(painter, toDevice, accumulated);
         return;
     }
+    if (cacheAsBitmap && RenderCached(painter, toDevice, accumulated)) return;
+    RenderOwn(painter, toDevice, accumulated);
+}
+
+void DisplayObject::RenderOwn(QPainter& painter, const QTransform& toDevice, double accumulated) const {
     painter.setTransform(toDevice);
     painter.setOpacity(accumulated);
     // A flattened picture laid over everything beneath it (a photo's final image) spares drawing
@@ -345,7 +390,68 @@ void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, d
 }
 
 void DisplayObject::Invalidate() const {
+    for (const DisplayObject* node = this; node; node = node->parent) ++node->drawVersion;
     if (stage) stage->MarkDirty();
+}
+
+struct DisplayObject::CachedPicture {
+    QImage image;
+    std::optional<ImageSpans> spans;
+    QTransform shape;  // the device transform without its whole-pixel move
+    QPoint offset;     // where the image goes, before that move
+    std::uint64_t version = 0;
+    // What the last frame showed, kept or not.
+    QTransform seenShape;
+    std::uint64_t seenVersion = 0;
+};
+
+void DisplayObject::SetClipRect(const QRectF& local) {
+    if (Change(clipRect, local)) Invalidate();
+}
+
+void DisplayObject::SetCacheAsBitmap(bool value) {
+    cacheAsBitmap = value;
+    cached.reset();
+    Invalidate();
+}
+
+bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, double accumulated) const {
+    // Only where the picture goes on exactly as drawing would have put it.
+    constexpr double MAX_PIXELS = 4096.0 * 4096.0;
+    if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPoint move(int(std::floor(toDevice.dx())), int(std::floor(toDevice.dy())));
+    const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
+    if (!cached) cached = std::make_unique<CachedPicture>();
+    CachedPicture& c = *cached;
+    if (c.image.isNull() || c.version != drawVersion || c.shape != shape) {
+        c.image = QImage();
+        c.spans.reset();
+        // While it changes from frame to frame it is drawn as it is; kept once it holds still.
+        const bool settled = c.seenVersion == drawVersion && c.seenShape == shape;
+        c.seenVersion = drawVersion;
+        c.seenShape = shape;
+        if (!settled) return false;
+        // Room for antialiased edges and glyphs that reach past the bounds.
+        const QRect area = shape.mapRect(LocalBounds(*this)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (area.isEmpty() || double(area.width()) * area.height() > MAX_PIXELS) return false;
+        bool cleared = false;
+        c.image = NewPixelImage(area.width(), area.height(), &cleared);
+        if (!cleared) c.image.fill(Qt::transparent);
+        QPainter own(&c.image);
+        own.setRenderHints(painter.renderHints());
+        RenderOwn(own, shape * QTransform::fromTranslate(-area.left(), -area.top()), 1);
+        own.end();
+        c.spans.emplace(c.image);
+        c.shape = shape;
+        c.offset = area.topLeft();
+        c.version = drawVersion;
+    }
+    painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
+    painter.setOpacity(1);
+    if (!BlitImage(painter, c.image, &*c.spans)) painter.drawImage(QPointF(0, 0), c.image);
+    return true;
 }
 
 EventDispatcher* DisplayObject::BubbleParent() const { return parent; }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -116,8 +117,16 @@ public:
     // Drawing: the painter carries the device transform and the accumulated opacity.
     void Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const;
 
-    // Asks the stage for a redraw.
+    // Asks the stage for a redraw, and any kept picture of this object or its ancestors.
     void Invalidate() const;
+
+    // Keeps the drawn object and its children as one picture, drawn again only when something
+    // in it changes or it is shown at another scale: for a group that rarely changes while the
+    // scene beneath it moves every frame.
+    void SetCacheAsBitmap(bool value);
+    // Draws the object and its children only inside a rectangle of its own space; a null
+    // rectangle draws everything.
+    void SetClipRect(const QRectF& local);
 
 protected:
     // Own content, drawn before the children, in local coordinates.
@@ -135,6 +144,9 @@ private:
     void DetachFromStage();
     void AttachToStage(Stage* value);
     void RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
+    void RenderBody(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
+    void RenderOwn(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
+    bool RenderCached(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
     DisplayObject* HitTestLocal(QPointF parentPoint);
 
     QString name;
@@ -148,6 +160,12 @@ private:
     BlendMode blendMode = BlendMode::Normal;
     ColorTransform colorTransform;
     std::vector<std::shared_ptr<Filter>> filters;
+    QRectF clipRect;
+    struct CachedPicture;
+    bool cacheAsBitmap = false;
+    mutable std::unique_ptr<CachedPicture> cached;
+    // Counts every change to the object or anything in it, so a kept picture knows it is stale.
+    mutable std::uint64_t drawVersion = 0;
 };
 
 // An invisible shape that takes input: the `_btn` of the art. Hiding it makes it unpressable.

@@ -1,4 +1,5 @@
 #include "platform/BlitTurnedImage.h"
+#include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
 
@@ -208,6 +209,31 @@ TEST(TurnedBlit, LeavesEveryOtherCaseToThePainter) {
         EXPECT_FALSE(BlitTurnedImage(painter, c.image)) << c.name;
         painter.end();
         EXPECT_EQ(target, Background(false)) << c.name;
+    }
+}
+
+TEST(TurnedBlit, WithinADrawLimitOnlyWhatItLeavesWhole) {
+    const QImage source = BorderedRandomImage(31, 27, 5);
+    QTransform turned;
+    turned.translate(30, 14);
+    turned.rotate(6);
+    for (const QRectF limit : {QRectF(4, 2, 58, 50), QRectF(4, 2, 40, 50)}) {
+        const bool whole = limit.width() > 45;
+        QImage byPainter = Background(true), byBlit = byPainter;
+        {
+            QPainter painter(&byPainter);
+            painter.setClipRect(limit);
+            Prepare(painter, turned);
+            painter.drawImage(QPointF(0, 0), source);
+        }
+        QPainter painter(&byBlit);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const DrawLimitScope scope(painter, limit, QTransform());
+        painter.setTransform(turned);
+        EXPECT_EQ(BlitTurnedImage(painter, source), whole) << limit.width();
+        if (!whole) painter.drawImage(QPointF(0, 0), source);
+        painter.end();
+        EXPECT_LE(WorstDifference(byBlit, byPainter), 1) << limit.width();
     }
 }
 

@@ -49,6 +49,8 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     // Stacking, bottom to top: the scene, the covers over it, the viewfinder frame, the
     // gesture area over its window, then the controls.
     scenesWrapper = Named(AddChild(std::make_unique<Clip>()), "scenesWrapper_mc");
+    // Only the window shows the scene; what lies under the frame and covers need not be drawn.
+    scenesWrapper->SetClipRect(WindowInSceneUnits());
     scenesWrapper->AddChild(std::make_unique<PinWheelGirlScene>(lumavoState));
     scenesWrapper->AddChild(std::make_unique<SceneFadeCover>(lumavoState, WindowInSceneUnits()));
     for (size_t i = 0; i < covers.size(); ++i)

@@ -58,6 +58,7 @@ std::unique_ptr<Clip> MakeTripodIcon() {
 
 CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("compactControls_mc");
+    SetCacheAsBitmap(true);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         StripButton& b = buttons[i];
         b.controlName = CONTROL_NAMES[i];

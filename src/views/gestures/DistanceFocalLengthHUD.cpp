@@ -42,6 +42,7 @@ DistanceFocalLengthHUD::Panel DistanceFocalLengthHUD::MakePanel(Clip& hud, const
 
 DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("distanceZoomHUD_mc");
+    SetCacheAsBitmap(true);
     const Panel distance = MakePanel(*this, "distanceHUD_mc", "distancePanel", "distanceMeter_mc", "distanceTxt_mc");
     const Panel zoom = MakePanel(*this, "zoomHUD_mc", "zoomPanel", "focalLengthMeter_mc", "zoomTxt_mc");
     distanceHUD = distance.clip;

@@ -54,6 +54,7 @@ ViewfinderHUD::ReadOut ViewfinderHUD::MakeText(Clip& hud, const QString& name, c
 
 ViewfinderHUD::ViewfinderHUD(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("viewfinderHUD_mc");
+    SetCacheAsBitmap(true);
     for (const HudButton& b : HUD_BUTTONS) AddChild(std::make_unique<ArtShape>(ART, b.background));
     shutterSpeedText = MakeText(*this, "shutterSpeedText_mc", "hudShutterSpeedText");
     apertureText = MakeText(*this, "apertureText_mc", "hudApertureText");

@@ -37,6 +37,7 @@ std::unique_ptr<ArtFrames> MakeIcon() {
 
 MenuControlsBg::MenuControlsBg(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("menuControlsBg_mc");
+    SetCacheAsBitmap(true);
     controlsBg = Named(AddChild(std::make_unique<ArtShape>(ART, "controlsBg")), "controlsBg_mc");
     shadow = Named(AddChild(std::make_unique<ArtShape>(ART, "controlsShadow")), "shadow_mc");
     menuButton = Named(AddChild(std::make_unique<Clip>()), "menuButton_mc");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+#include <optional>
+
+class QPainter;
+
+// Where drawing through a painter may change pixels, in the target's pixels: the whole target
+// image, or the rectangle that a clipping object set. The fast paths that write pixels
+// themselves keep to it; a clip they do not know of leaves the drawing to the painter.
+// Nothing is known for a painter on anything but an image.
+std::optional<QRect> DrawLimit(const QPainter& painter);
+
+// Clips a painter to a local rectangle shown through `toDevice`, within any clip already set,
+// until it ends. Unturned, the rectangle's edges go to the nearest pixel edges and become the
+// limit; turned, the painter clips and no limit is known. Objects that clip the painter in
+// other ways draw through the painter alone.
+class DrawLimitScope {
+public:
+    DrawLimitScope(QPainter& painter, const QRectF& local, const QTransform& toDevice);
+    ~DrawLimitScope();
+    DrawLimitScope(const DrawLimitScope&) = delete;
+    DrawLimitScope& operator=(const DrawLimitScope&) = delete;
+
+private:
+    QPainter& painter;
+    const QPainter* outerPainter;
+    QRect outerRect;
+};

@@ -1,0 +1,151 @@
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
+#include "platform/Swatch.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Valid premultiplied pixels, a third of them translucent.
+QImage RandomImage(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = random() % 3 != 0 ? 255 : int(random() % 256);
+            const auto channel = [&] { return int(random() % unsigned(alpha + 1)); };
+            row[x] = qRgba(channel(), channel(), channel(), alpha);
+        }
+    }
+    return image;
+}
+
+Bitmap* AddBitmap(DisplayObject& parent, const QImage& image) {
+    auto data = std::make_shared<BitmapData>(image.width(), image.height(), true, 0);
+    data->Image() = image;
+    auto* bitmap = parent.AddChild(std::make_unique<Bitmap>(data));
+    bitmap->SetSmoothing(true);
+    return bitmap;
+}
+
+QImage Render(const DisplayObject& root, QSize size = {64, 48}) {
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    target.fill(qRgb(0, 0, 255));
+    QPainter painter(&target);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    root.Render(painter, QTransform(), 1.0);
+    return target;
+}
+
+int WorstDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+// A group of a translucent picture over a flat colour, the second half-transparent.
+DisplayObject* AddGroup(DisplayObject& root, bool kept) {
+    auto* group = root.AddChild(std::make_unique<DisplayObject>());
+    group->AddChild(std::make_unique<Swatch>(0x336699, QRectF(0, 0, 30, 20)))->SetPosition(4, 3);
+    AddBitmap(*group, RandomImage(24, 18, 7))->SetPosition(10, 9);
+    group->GetChildAt(1)->SetAlpha(0.6);
+    group->SetPosition(5, 4);
+    group->SetCacheAsBitmap(kept);
+    return group;
+}
+
+TEST(CacheAsBitmap, KeptPictureLooksAsTheGroupDrawnDirectlyAndFollowsItsChanges) {
+    DisplayObject keptRoot, plainRoot;
+    DisplayObject* kept = AddGroup(keptRoot, true);
+    DisplayObject* plain = AddGroup(plainRoot, false);
+    // Drawn directly, then kept once it held still, then shown from what was kept.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << "frame " << frame;
+    // A change deep inside, and a move of the whole group by whole pixels.
+    for (DisplayObject* group : {kept, plain}) group->GetChildAt(0)->SetX(12);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << "changed, frame " << frame;
+    for (DisplayObject* group : {kept, plain}) group->SetPosition(9, 2);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << "moved, frame " << frame;
+    // Faded, it is drawn as it is.
+    for (DisplayObject* group : {kept, plain}) group->SetAlpha(0.5);
+    EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1);
+}
+
+QImage Opaque(QImage image) {
+    return image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// What is inside `clip` taken from `inside`, the rest from `outside`.
+QImage Masked(const QImage& inside, const QImage& outside, const QRect& clip) {
+    QImage result = outside.copy();
+    QPainter(&result).drawImage(clip.topLeft(), inside.copy(clip));
+    return result;
+}
+
+TEST(ClipRect, DrawsExactlyWhatItLeavesOfTheUnclippedDrawing) {
+    const QImage beneath = Opaque(RandomImage(64, 48, 30));
+    const QImage picture = RandomImage(20, 16, 31);
+    struct Case {
+        QPointF at;
+        double degrees;
+    };
+    // Whole-pixel copies across the edge, and turned pictures inside it and across it.
+    for (const Case c : {Case{{-6, 20}, 0}, Case{{30, 30}, 0}, Case{{20, 12}, 17}, Case{{40, 6}, -25}}) {
+        DisplayObject root;
+        AddBitmap(root, beneath);
+        auto* group = root.AddChild(std::make_unique<DisplayObject>());
+        group->SetPosition(3, 2);
+        group->AddChild(std::make_unique<Swatch>(0x228844, QRectF(0, 0, 80, 30)))->SetPosition(-8, -7);
+        Bitmap* turned = AddBitmap(*group, picture);
+        turned->SetPosition(c.at.x(), c.at.y());
+        turned->SetRotation(c.degrees);
+        // The second drawing of a turned picture comes from its resampled copy, as do those after.
+        Render(root);
+        const QImage unclipped = Render(root);
+        group->SetVisible(false);
+        const QImage without = Render(root);
+        group->SetVisible(true);
+        group->SetClipRect(QRectF(2, 3, 48, 36));
+        EXPECT_EQ(Render(root), Masked(unclipped, without, QRect(5, 5, 48, 36))) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(ClipRect, NestedClipsMeetAndATurnedClipIsLeftToThePainter) {
+    const QImage beneath = Opaque(RandomImage(64, 48, 40));
+    DisplayObject root;
+    AddBitmap(root, beneath);
+    auto* outer = root.AddChild(std::make_unique<DisplayObject>());
+    outer->SetClipRect(QRectF(10, 10, 30, 30));
+    auto* inner = outer->AddChild(std::make_unique<DisplayObject>());
+    inner->SetClipRect(QRectF(20, 0, 40, 25));
+    inner->AddChild(std::make_unique<Swatch>(0xFFFFFF, QRectF(0, 0, 64, 48)));
+    QImage expected = beneath.copy();
+    QPainter(&expected).fillRect(QRect(20, 10, 20, 15), Qt::white);
+    EXPECT_EQ(Render(root), expected);
+
+    inner->SetClipRect({});
+    outer->SetRotation(90);
+    outer->SetX(50);
+    expected = beneath.copy();
+    QPainter(&expected).fillRect(QRect(10, 10, 30, 30), Qt::white);
+    EXPECT_LE(WorstDifference(Render(root), expected), 0);
+}
+
+}  // namespace
