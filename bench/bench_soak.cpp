@@ -1,6 +1,7 @@
 // 2,000 photos in a row through the real pipeline, each with random settings, on a 1280x800
 // stage. Reports the peak resident memory after the first 100 photos and at the end: every
-// photo's buffers are released on the way back to the viewfinder, so the peak must not grow.
+// photo's buffers are released on the way back to the viewfinder, and the pictures the screen
+// keeps are bounded by what the window shows, so the peak must not grow.
 #include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
@@ -46,7 +47,14 @@ void BM_PhotoSoak(benchmark::State& state) {
     double afterWarmUp = 0;
     int photos = 0;
     for (auto _ : state) {
-        const QImage photo = TakePhoto(harness, RandomSettings(random, *root.cameraSettings));
+        LoadableSettings settings = RandomSettings(random, *root.cameraSettings);
+        // The first photos take the corners of distance and focal length, where the scene's
+        // pictures are largest: the warm-up then holds the most memory any settings ask for.
+        if (photos < 4) {
+            settings.distancePercent = photos % 2;
+            settings.focalLengthPercent = photos / 2;
+        }
+        const QImage photo = TakePhoto(harness, settings);
         benchmark::DoNotOptimize(photo.constBits());
         root.SetCurrentView(LumavoState::VIEWFINDER_VIEW);
         if (++photos == WARM_UP) afterWarmUp = PeakMegabytes();

@@ -2,6 +2,7 @@
 
 #include "platform/BlitImage.h"
 #include "platform/BlitTurnedImage.h"
+#include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
@@ -19,8 +21,13 @@ std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
     return renderers;
 }
 
-// Cached images larger than this are drawn straight from the vectors instead.
+// Cached images larger than this, or art wider or taller than this at its scale, are drawn
+// straight from the vectors instead.
 constexpr double MAX_CACHE_PIXELS = 4096.0 * 4096.0;
+constexpr double MAX_RASTER_SIDE = 32767;
+// Room around the part of large art that shows, so that it can move a little before being
+// rasterised again.
+constexpr int SHOWN_MARGIN = 64;
 // How far a turned part may move when its transform loses the slight shear of an unevenly
 // scaled parent, so that it can take the direct path.
 constexpr double MAX_UNSHEAR_SHIFT = 0.25;
@@ -84,40 +91,59 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const double sx = std::hypot(m.m11(), m.m12());
     const double sy = std::hypot(m.m21(), m.m22());
     if (sx <= 0 || sy <= 0) return;
-    const double pixels = bounds.width() * sx * bounds.height() * sy;
-    if (pixels > MAX_CACHE_PIXELS) {
+    const auto drawVectors = [&] {
         if (elementId.isEmpty()) renderer->render(&painter, bounds);
         else renderer->render(&painter, elementId, bounds);
-        return;
+    };
+    if (bounds.width() * sx > MAX_RASTER_SIDE || bounds.height() * sy > MAX_RASTER_SIDE) return drawVectors();
+    const bool unturned = m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0;
+    const int w = std::max(1, int(std::ceil(bounds.width() * sx)));
+    const int h = std::max(1, int(std::ceil(bounds.height() * sy)));
+    const QRect whole(0, 0, w, h);
+    // Where the raster's pixels go on the target, unturned: at the nearest whole pixel.
+    const QPointF at = m.map(bounds.topLeft());
+    const QPoint origin(int(std::round(at.x())), int(std::round(at.y())));
+    // Unturned art is rasterised only where it can show, with room to move: the park zoomed in
+    // keeps no more pixels than the window shows. Turned art is always rasterised whole.
+    QRect needed = whole;
+    if (unturned) {
+        if (const std::optional<QRect> limit = DrawLimit(painter)) needed = limit->translated(-origin) & whole;
+        if (needed.isEmpty()) return;
     }
-    if (cache.isNull() || std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy) {
-        const int w = std::max(1, int(std::ceil(bounds.width() * sx)));
-        const int h = std::max(1, int(std::ceil(bounds.height() * sy)));
-        QImage raster(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (double(needed.width()) * needed.height() > MAX_CACHE_PIXELS) return drawVectors();
+    const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
+    if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {
+        const QRect area = unturned ? needed.adjusted(-SHOWN_MARGIN, -SHOWN_MARGIN, SHOWN_MARGIN, SHOWN_MARGIN) & whole
+                                    : whole;
+        QImage raster(area.size(), QImage::Format_ARGB32_Premultiplied);
         raster.fill(Qt::transparent);
         QPainter p(&raster);
         p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-area.topLeft());
         const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
         if (elementId.isEmpty()) renderer->render(&p, target);
         else renderer->render(&p, elementId, target);
         p.end();
-        // Kept inside a transparent border, so that turned parts can be drawn directly.
-        cache = QImage(w + 2 * TURNED_BLIT_BORDER, h + 2 * TURNED_BLIT_BORDER, QImage::Format_ARGB32_Premultiplied);
+        // Kept inside a transparent border, so that turned parts can be drawn directly. The old
+        // pixels go before the new ones are made.
+        cache = QImage();
+        cache = QImage(area.width() + 2 * TURNED_BLIT_BORDER, area.height() + 2 * TURNED_BLIT_BORDER,
+                       QImage::Format_ARGB32_Premultiplied);
         cache.fill(Qt::transparent);
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < area.height(); ++y)
             std::memcpy(cache.scanLine(y + TURNED_BLIT_BORDER) + TURNED_BLIT_BORDER * 4, raster.constScanLine(y),
-                        size_t(w) * 4);
+                        size_t(area.width()) * 4);
         cacheSpans = std::make_unique<ImageSpans>(cache);
         cachedScaleX = sx;
         cachedScaleY = sy;
+        cachedArea = area;
     }
     painter.save();
-    if (m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0) {
-        // Unturned: the cache is already at the displayed scale, so it is copied at the nearest
-        // whole pixel instead of being resampled every frame.
-        const QPointF at = m.map(bounds.topLeft());
-        painter.setTransform(QTransform::fromTranslate(std::round(at.x()) - TURNED_BLIT_BORDER,
-                                                       std::round(at.y()) - TURNED_BLIT_BORDER));
+    if (unturned) {
+        // The cache is already at the displayed scale, so it is copied at the nearest whole
+        // pixel instead of being resampled every frame.
+        painter.setTransform(QTransform::fromTranslate(origin.x() + cachedArea.left() - TURNED_BLIT_BORDER,
+                                                       origin.y() + cachedArea.top() - TURNED_BLIT_BORDER));
         if (!BlitImage(painter, cache, cacheSpans.get())) painter.drawImage(QPointF(0, 0), cache);
     } else {
         painter.translate(bounds.topLeft());

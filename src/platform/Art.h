@@ -39,4 +39,5 @@ private:
     mutable QImage cache;
     mutable std::unique_ptr<ImageSpans> cacheSpans;
     mutable double cachedScaleX = 0, cachedScaleY = 0;
+    mutable QRect cachedArea;  // the part of the whole raster at that scale the cache holds
 };

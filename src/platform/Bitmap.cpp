@@ -3,6 +3,7 @@
 #include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
 #include "platform/BlitTurnedImage.h"
+#include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelMemory.h"
 
@@ -11,10 +12,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 // Beyond this a resampled copy costs more memory than it saves time.
 constexpr double MAX_RESAMPLED_PIXELS = 4096.0 * 4096.0;
+// Room around the part of a large picture that shows, so that it can move a little before
+// being resampled again.
+constexpr int SHOWN_MARGIN = 64;
 }  // namespace
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {}
@@ -49,30 +54,37 @@ void Bitmap::DrawContent(QPainter& painter) const {
     const QPointF whole(std::round(device.dx()), std::round(device.dy()));
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const qint64 sourceKey = image.cacheKey();
-    if (!AdoptKeptCopy(rest, sourceKey)) {
+    const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
+    // Only where it can show is kept, with room to move: a picture far larger than the window
+    // (the park zoomed in) keeps no more than the window's pixels.
+    QRect needed = bounds;
+    if (const std::optional<QRect> limit = DrawLimit(painter))
+        needed = limit->translated(-int(whole.x()), -int(whole.y())) & bounds;
+    if (needed.isEmpty()) return;
+    if (!AdoptKeptCopy(rest, sourceKey, needed)) {
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;
         lastTransform = rest;
         lastSourceKey = sourceKey;
-        const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
-        if (bounds.isEmpty()) return;
-        if (!again || double(bounds.width()) * bounds.height() > MAX_RESAMPLED_PIXELS) {
+        const QRect area = needed.adjusted(-SHOWN_MARGIN, -SHOWN_MARGIN, SHOWN_MARGIN, SHOWN_MARGIN) & bounds;
+        // The old copy goes before a new one is made.
+        resampled = {};
+        if (!again || double(area.width()) * area.height() > MAX_RESAMPLED_PIXELS) {
             // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
-            resampled = {};
             painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
             DrawResampled(painter, image);
             painter.setTransform(device);
             return;
         }
         bool cleared = false;
-        resampled.image = NewPixelImage(bounds.width(), bounds.height(), &cleared);
+        resampled.image = NewPixelImage(area.width(), area.height(), &cleared);
         if (!cleared) resampled.image.fill(Qt::transparent);
         QPainter copy(&resampled.image);
         copy.setRenderHints(painter.renderHints());
-        copy.setTransform(rest * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+        copy.setTransform(rest * QTransform::fromTranslate(-area.left(), -area.top()));
         DrawResampled(copy, image);
         copy.end();
         resampled.spans = std::make_shared<ImageSpans>(resampled.image);
-        resampled.offset = bounds.topLeft();
+        resampled.offset = area.topLeft();
         resampled.transform = rest;
         resampled.sourceKey = sourceKey;
         resampled.smoothing = smoothing;
@@ -97,9 +109,10 @@ std::array<Bitmap::Resampled, 3>& Bitmap::RecentCopies() {
     return recent;
 }
 
-bool Bitmap::AdoptKeptCopy(const QTransform& rest, qint64 sourceKey) const {
+bool Bitmap::AdoptKeptCopy(const QTransform& rest, qint64 sourceKey, const QRect& needed) const {
     const auto fits = [&](const Resampled& copy) {
-        return !copy.image.isNull() && copy.transform == rest && copy.sourceKey == sourceKey && copy.smoothing == smoothing;
+        return !copy.image.isNull() && copy.transform == rest && copy.sourceKey == sourceKey &&
+               copy.smoothing == smoothing && QRect(copy.offset, copy.image.size()).contains(needed);
     };
     if (fits(resampled)) return true;
     const auto& recent = RecentCopies();
@@ -116,7 +129,8 @@ QImage Bitmap::ShownPixels(const QTransform& device, QPoint* at) const {
         return data->Image();
     }
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
-    if (!AdoptKeptCopy(rest, data->Image().cacheKey())) return {};
+    const QRect bounds = rest.mapRect(QRectF(data->Image().rect())).toAlignedRect();
+    if (!AdoptKeptCopy(rest, data->Image().cacheKey(), bounds)) return {};
     *at = QPoint(int(std::round(device.dx())), int(std::round(device.dy()))) + resampled.offset;
     return resampled.image;
 }

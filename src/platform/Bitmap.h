@@ -53,9 +53,9 @@ private:
     mutable QTransform lastTransform;
     mutable qint64 lastSourceKey = 0;
 
-    // Whether `resampled` holds a copy of the current pixels for this transform, taking one that
-    // another bitmap made when there is.
-    bool AdoptKeptCopy(const QTransform& rest, qint64 sourceKey) const;
+    // Whether `resampled` holds a copy of the current pixels for this transform that covers
+    // `needed`, taking one that another bitmap made when there is.
+    bool AdoptKeptCopy(const QTransform& rest, qint64 sourceKey, const QRect& needed) const;
     // The latest few copies made by any bitmap, for the next one that shows the same pixels the
     // same way: a texture stretched over each new photo is resampled once, not for every photo.
     static std::array<Resampled, 3>& RecentCopies();

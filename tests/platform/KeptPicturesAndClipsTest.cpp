@@ -1,3 +1,4 @@
+#include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
@@ -146,6 +147,42 @@ TEST(ClipRect, NestedClipsMeetAndATurnedClipIsLeftToThePainter) {
     expected = beneath.copy();
     QPainter(&expected).fillRect(QRect(10, 10, 30, 30), Qt::white);
     EXPECT_LE(WorstDifference(Render(root), expected), 0);
+}
+
+// Art and a stretched picture, both far larger than the clip that shows them.
+struct LargeScene {
+    explicit LargeScene(bool clipped) {
+        group = root.AddChild(std::make_unique<DisplayObject>());
+        auto* park = group->AddChild(std::make_unique<ArtShape>("scene", "background"));
+        park->SetScale(0.4);
+        Bitmap* picture = AddBitmap(*group, RandomImage(160, 120, 50));
+        picture->SetScale(1.7);
+        picture->SetPosition(-60.3, -40.6);
+        if (clipped) group->SetClipRect(QRectF(-40, -30, 120, 90));
+    }
+    DisplayObject root;
+    DisplayObject* group;
+};
+
+TEST(ClipRect, LargeArtAndPicturesKeptOnlyWhereTheyShowLookTheSameAsWhole) {
+    LargeScene clipped(true), whole(false);
+    const QSize size(200, 150);
+    // Moves within the room kept around what shows, and beyond it.
+    for (const QPointF at : {QPointF(90, 70), QPointF(93, 68), QPointF(10, 150), QPointF(190, 20)}) {
+        clipped.group->SetPosition(at.x(), at.y());
+        whole.group->SetPosition(at.x(), at.y());
+        QImage shown, all;
+        for (int frame = 0; frame < 3; ++frame) {
+            shown = Render(clipped.root, size);
+            all = Render(whole.root, size);
+        }
+        const QRect clip = QRect(int(at.x()) - 40, int(at.y()) - 30, 120, 90) & QRect(QPoint(0, 0), size);
+        whole.group->SetVisible(false);
+        // The vectors rasterised in a smaller piece round a gradient's step here and there
+        // the other way.
+        EXPECT_LE(WorstDifference(shown, Masked(all, Render(whole.root, size), clip)), 1) << at.x() << "," << at.y();
+        whole.group->SetVisible(true);
+    }
 }
 
 }  // namespace
