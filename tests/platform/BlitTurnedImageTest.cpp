@@ -2,6 +2,7 @@
 #include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
+#include "support/PixelFixtures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -34,18 +34,6 @@ QImage BorderedRandomImage(int width, int height, unsigned seed) {
         }
     }
     return image;
-}
-
-int WorstDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                worst = std::max(worst, std::abs(int((pa[x] >> shift) & 0xFF) - int((pb[x] >> shift) & 0xFF)));
-    }
-    return worst;
 }
 
 QImage Background(bool opaque) {

@@ -3,33 +3,16 @@
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Swatch.h"
+#include "support/PixelFixtures.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <random>
 
 namespace {
-
-// Valid premultiplied pixels, a third of them translucent.
-QImage RandomImage(int width, int height, unsigned seed) {
-    std::mt19937 random(seed);
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int alpha = random() % 3 != 0 ? 255 : int(random() % 256);
-            const auto channel = [&] { return int(random() % unsigned(alpha + 1)); };
-            row[x] = qRgba(channel(), channel(), channel(), alpha);
-        }
-    }
-    return image;
-}
 
 Bitmap* AddBitmap(DisplayObject& parent, const QImage& image) {
     auto data = std::make_shared<BitmapData>(image.width(), image.height(), true, 0);
@@ -39,25 +22,7 @@ Bitmap* AddBitmap(DisplayObject& parent, const QImage& image) {
     return bitmap;
 }
 
-QImage Render(const DisplayObject& root, QSize size = {64, 48}) {
-    QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    target.fill(qRgb(0, 0, 255));
-    QPainter painter(&target);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    root.Render(painter, QTransform(), 1.0);
-    return target;
-}
-
-int WorstDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return worst;
-}
+QImage Render(const DisplayObject& root, QSize size = {64, 48}) { return RenderOnBlue(root, size); }
 
 // A group of a translucent picture over a flat colour, the second half-transparent.
 DisplayObject* AddGroup(DisplayObject& root, bool kept) {

@@ -7,6 +7,7 @@
 #include "platform/PixelMemory.h"
 #include "platform/PixelSimd.h"
 #include "platform/ScreenBlend.h"
+#include "support/PixelFixtures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,21 +20,6 @@
 namespace {
 
 QRgb At(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
-
-// Valid premultiplied pixels; `opaqueShare` of them opaque.
-QImage RandomImage(int width, int height, unsigned seed, int opaqueShare = 3) {
-    std::mt19937 random(seed);
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int alpha = random() % unsigned(opaqueShare) != 0 ? 255 : int(random() % 256);
-            const auto channel = [&] { return int(random() % unsigned(alpha + 1)); };
-            row[x] = qRgba(channel(), channel(), channel(), alpha);
-        }
-    }
-    return image;
-}
 
 // Runs `apply` on a copy of `image` with the AVX2 loops and on another without them.
 template <class Apply>
@@ -172,21 +158,12 @@ std::unique_ptr<Bitmap> BitmapOf(const QImage& image) {
     return std::make_unique<Bitmap>(data);
 }
 
-QImage Render(const DisplayObject& root, QSize size) {
-    QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    target.fill(qRgb(0, 0, 255));
-    QPainter painter(&target);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    root.Render(painter, QTransform(), 1.0);
-    return target;
-}
-
 TEST(DisplayObject, OpaqueCoverOverTheWholeTargetIsAllThatShows) {
     DisplayObject root;
     root.AddChild(BitmapOf(RandomImage(30, 20, 12)));
     const QImage cover = RandomImage(34, 24, 13, 1000000);
     root.AddChild(BitmapOf(cover))->SetPosition(-2, -3);
-    EXPECT_EQ(Render(root, {30, 20}), cover.copy(2, 3, 30, 20));
+    EXPECT_EQ(RenderOnBlue(root, {30, 20}), cover.copy(2, 3, 30, 20));
 }
 
 TEST(DisplayObject, CoverWithAGapLetsWhatIsBeneathShow) {
@@ -199,7 +176,7 @@ TEST(DisplayObject, CoverWithAGapLetsWhatIsBeneathShow) {
         const QImage beneath = RandomImage(30, 20, 16);
         root.AddChild(BitmapOf(beneath));
         root.AddChild(BitmapOf(cover))->SetPosition(at.x(), at.y());
-        QImage drawn = Render(root, {30, 20});
+        QImage drawn = RenderOnBlue(root, {30, 20});
         QImage painted(30, 20, QImage::Format_ARGB32_Premultiplied);
         painted.fill(qRgb(0, 0, 255));
         QPainter painter(&painted);
@@ -221,9 +198,9 @@ TEST(DisplayObject, ScreenedPictureGoesStraightOnAsItsLayerWouldHaveIt) {
     grain->AddChild(BitmapOf(RandomImage(16, 12, 21)));
     grain->SetScale(2.2);
     grain->SetPosition(3.6, -2.4);
-    Render(root, {40, 30});
-    const QImage fromLayer = Render(root, {40, 30});
-    EXPECT_EQ(Render(root, {40, 30}), fromLayer);
+    RenderOnBlue(root, {40, 30});
+    const QImage fromLayer = RenderOnBlue(root, {40, 30});
+    EXPECT_EQ(RenderOnBlue(root, {40, 30}), fromLayer);
 }
 
 TEST(Bitmap, ANewBitmapOfTheSameStretchedPixelsDrawsAsTheLastOne) {
@@ -236,14 +213,14 @@ TEST(Bitmap, ANewBitmapOfTheSameStretchedPixelsDrawsAsTheLastOne) {
     };
     DisplayObject first, second, third;
     stretched(first);
-    Render(first, {48, 32});
-    const QImage kept = Render(first, {48, 32});
+    RenderOnBlue(first, {48, 32});
+    const QImage kept = RenderOnBlue(first, {48, 32});
     stretched(second);
-    EXPECT_EQ(Render(second, {48, 32}), kept);
+    EXPECT_EQ(RenderOnBlue(second, {48, 32}), kept);
     // New pixels in the same buffer are shown, not the copy of the old ones.
     data->Image() = RandomImage(24, 16, 18);
     stretched(third);
-    EXPECT_NE(Render(third, {48, 32}), kept);
+    EXPECT_NE(RenderOnBlue(third, {48, 32}), kept);
 }
 
 }  // namespace
