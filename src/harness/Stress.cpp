@@ -66,6 +66,7 @@ public:
         else if (r < 0.69) harness->Key(Pick(2) ? Qt::Key_A : Qt::Key_Space);
         else if (r < 0.73) Resize();
         else if (r < 0.75) Activate();
+        else if (r < 0.78) Draw();
         else harness->Advance(Uniform() < 0.7 ? Uniform() * 0.3 : Uniform() * 2);
     }
 
@@ -158,6 +159,8 @@ private:
                                            : QSize(1 + Pick(3000), 1 + Pick(3000));
         harness->Resize(size.width(), size.height());
     }
+    // A frame as the window would draw it, at whatever shape the stage has now.
+    void Draw() { harness->Screenshot(); }
     void Activate() {
         harness->SetActive(false);
         harness->SetActive(true);

@@ -7,9 +7,9 @@
 #include <map>
 
 // Drives the whole application with a seeded, repeatable stream of random input — taps, drags,
-// pinches, keys, resizes, activations and waits — and checks the application's invariants after
-// every event. Returns the number of events run; on a broken invariant `failure` says which and
-// after which event, and the run stops.
+// pinches, keys, resizes, activations, drawn frames and waits — and checks the application's
+// invariants after every event. Returns the number of events run; on a broken invariant
+// `failure` says which and after which event, and the run stops.
 struct StressResult {
     long events = 0;
     QString failure;  // empty when every invariant held

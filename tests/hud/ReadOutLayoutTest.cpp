@@ -91,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReadOutLayout,
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
+class TallReadOutLayout : public HudTest {
+protected:
+    TallReadOutLayout() : HudTest({.width = 800, .height = 1280, .dpi = 160}) {}
+};
+}  // namespace
+
+// Sized by the height above the viewfinder the pair would rest under the strip on so tall a
+// stage; it takes the room between the strip and the viewfinder's right edge instead.
+TEST_F(TallReadOutLayout, RestsRightOfTheStrip) {
+    DisplayObject& group = *app.Find("distanceZoomHUD_mc");
+    const Viewfinder& vf = *app.Find<LumavoView>("lumavo_mc")->GetViewfinder();
+    const double strip = app.Find("compactControls_mc")->Width();
+    EXPECT_NEAR(group.X(), strip, 1e-9);
+    EXPECT_NEAR(group.X() + group.Width(), vf.X() + vf.Width() - 20, 1e-9);
+    EXPECT_LT(group.Height(), vf.Y());
+    EXPECT_EQ(group.ScaleX(), group.ScaleY());
+}
+
+namespace {
 class ReadOutTourCycle : public HudTest {
 protected:
     // Knocks the viewfinder out of place: only a layout puts it back.

@@ -147,3 +147,22 @@ TEST_F(StripTest, MenuSlidesTheStripAwayAndBack) {
     root.SetCurrentMenuState(LumavoState::MENU_CLOSED);
     EXPECT_TRUE(strip.ButtonsEnabled());
 }
+
+TEST(StripNarrowStage, AnOpenPanelTooWideForTheStageShrinksToEndAtItsEdge) {
+    // 160 dpi: buttons 100 px wide, so the 717-unit panel would need 897 px.
+    for (const int width : {800, 1280}) {
+        LumavoApp app({.width = width, .height = 1280, .dpi = 160});
+        GoToViewfinder(app.H());
+        auto& strip = *app.Find<CompactControls>("compactControls_mc");
+        app.H().Tap(strip.Buttons()[B::ISO]->Child("button_btn")->GetBounds(&app.H().GetStage()).center());
+        const QRectF panel = strip.ExpandedControl(B::ISO)->GetBounds(&app.H().GetStage());
+        const QRectF button = strip.Buttons()[B::ISO]->Child("buttonBg_mc")->GetBounds(&app.H().GetStage());
+        EXPECT_NEAR(panel.left(), button.right(), 1) << width;
+        if (width == 800) {
+            EXPECT_NEAR(panel.right(), 800, 1);
+            EXPECT_NEAR(panel.center().y(), button.center().y(), 1);
+        } else {
+            EXPECT_NEAR(panel.width(), 717 * button.width() / 90, 2);
+        }
+    }
+}

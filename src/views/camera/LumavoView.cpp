@@ -218,6 +218,13 @@ void LumavoView::PlaceReadOuts(bool wide, double W, double H, double Vx, double 
         zoomHUD->SetPosition(distanceHUD->X() + distanceHUD->Width() + 30, 0);
         distanceZoomHUD->SetHeight(Vy);
         distanceZoomHUD->SetScaleX(distanceZoomHUD->ScaleY());
+        // On a tall stage that height would make the group wider than the room above the
+        // viewfinder and push its resting place under the strip; it then takes the room there is.
+        const double room = Vx + Vw - 20 - compactControls->Width();
+        if (distanceZoomHUD->Width() > room && room > 0) {
+            distanceZoomHUD->SetWidth(room);
+            distanceZoomHUD->SetScaleY(distanceZoomHUD->ScaleX());
+        }
         distanceZoomHUD->SetY(0.22 * Vy);
         const double T = Vx + Vw - distanceZoomHUD->Width() - 20;
         move.x = tour ? T - 0.04 * W : T;

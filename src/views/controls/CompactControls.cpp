@@ -27,6 +27,8 @@
 #include "views/ModeControl.h"
 #include "views/ShutterSpeedControl.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* ART = "camera";
 constexpr const char* BUTTON_NAMES[] = {"lightingButton_mc", "modeButton_mc", "apertureButton_mc",
@@ -190,8 +192,18 @@ void CompactControls::Toggle(Button button) {
 void CompactControls::Attach(Button button) {
     StripButton& b = buttons[button];
     if (!b.parked) return;
-    // Just right of the button, in its own units, so it scales with it.
-    b.parked->SetPosition(b.background->Width(), 0);
+    // Just right of the button, in its own units, so it scales with it; on a stage too narrow
+    // for the whole panel (a portrait tablet at a high density) it shrinks to end at the edge,
+    // so that its far end stays within reach.
+    double fit = 1;
+    if (const Stage* stage = GetStage()) {
+        const QTransform toStage = b.clip->ConcatenatedMatrix();
+        const double left = toStage.map(QPointF(b.background->Width(), 0)).x();
+        const double width = toStage.map(QPointF(b.background->Width() + ExpandedControlBase::PANEL_WIDTH, 0)).x() - left;
+        if (width > 0 && left + width > stage->StageWidth()) fit = std::max(0.0, stage->StageWidth() - left) / width;
+    }
+    b.parked->SetScale(fit);
+    b.parked->SetPosition(b.background->Width(), ExpandedControlBase::ROW_HEIGHT * (1 - fit) / 2);
     b.clip->AddChild(std::move(b.parked));
 }
 
