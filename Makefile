@@ -40,7 +40,7 @@ stress: build
 	./$(BUILD)/lumavo_stress $(EVENTS) $(SEED) $(SEEDS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -66,7 +66,8 @@ void BM_PhotoSoak(benchmark::State& state) {
     state.counters["peak_MB_at_end"] = atEnd;
     state.counters["growth_MB"] = atEnd - afterWarmUp;
 }
-BENCHMARK(BM_PhotoSoak)->Iterations(PHOTOS)->Unit(benchmark::kMillisecond);
+// Once, whatever the repetitions asked for: the peak is the process's, across every run.
+BENCHMARK(BM_PhotoSoak)->Iterations(PHOTOS)->Repetitions(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
