@@ -72,16 +72,12 @@ void FitHeightToText(TextField* field) { field->SetFieldHeight(field->TextHeight
 
 About::About(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("aboutView_mc");
-    background = Named(AddChild(std::make_unique<ArtShape>(ART, "screenBg")), "bg_mc");
-    bokehTopLeft = AddChild(std::make_unique<ArtShape>(ART, "bokehTopLeft"));
-    bokehBottomRight = AddChild(std::make_unique<ArtShape>(ART, "bokehBottomRight"));
+    backdrop.AddTo(*this, ART);
     logo = Named(AddChild(std::make_unique<ArtShape>(ART, "logo")), "logo_mc");
     BuildContent();
     modalBg = Named(AddChild(std::make_unique<ArtShape>(ART, "modalBackdrop")), "modalBg_mc");
     // Over the backdrop, so the screen can be left while a dialog is open, as with Back.
-    closeXBtn = Named(AddChild(std::make_unique<Clip>()), "closeXBtn_mc");
-    closeXBtn->AddChild(std::make_unique<ArtShape>(ART, "closeButton"));
-    closeX = Named(closeXBtn->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "closeButton"))), "closeX_btn");
+    close.AddTo(*this, ART);
     likeModal = BuildDialog("likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284, "cancelAppStoreButton_mc");
     dislikeModal =
         BuildDialog("dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280, "cancelDislikeButton_mc");
@@ -241,14 +237,14 @@ void About::PlaceCardTexts() {
 void About::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::ABOUT_VIEW) return;
     SetVisible(true);
-    closeX->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
+    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
     lumavoState->WhenOnStage(
         [this](Stage& stage) { stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &About::KeyHandler); });
     Layout();
 }
 
 void About::CloseHandler(Event&) {
-    closeX->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
+    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
         stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &About::KeyHandler);
     lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &About::FadeOutCompleteHandler);
@@ -267,20 +263,11 @@ void About::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
 
-    background->SetPosition(0, 0);
-    background->SetWidth(W);
-    background->SetHeight(H);
     modalBg->SetPosition(0, 0);
     modalBg->SetWidth(W);
     modalBg->SetHeight(H);
-    const double bokehScale = std::max(W, H) / BOKEH_STAGE;
-    bokehTopLeft->SetScale(bokehScale);
-    bokehBottomRight->SetScale(bokehScale);
-    bokehBottomRight->SetPosition(W, H);
-
-    closeXBtn->SetWidth(CLOSE_BUTTON_WIDTH * W);
-    closeXBtn->SetScaleY(closeXBtn->ScaleX());
-    closeXBtn->SetPosition(W - closeXBtn->Width(), 0);
+    backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
+    close.Layout(W);
 
     Arrange(CONTENT_WIDTH * W * STACK_HEIGHT / CARD_WIDTH <= CONTENT_MAX_HEIGHT * H);
     content->SetWidth(CONTENT_WIDTH * W);

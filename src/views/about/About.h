@@ -2,6 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/TextFormat.h"
+#include "views/ScreenChrome.h"
 
 #include <QString>
 
@@ -29,7 +30,6 @@ public:
     static constexpr double delay = 0.2;
     static constexpr double modalBgAlpha = 1;
 
-    static constexpr double CLOSE_BUTTON_WIDTH = 0.06;  // of the stage width
     static constexpr double CONTENT_WIDTH = 0.92;       // of the stage width
     // The content is stacked in one column when that still leaves it within this share of the
     // stage height, and laid out in two columns otherwise.
@@ -100,14 +100,11 @@ private:
     void ResetButtonFrames();
 
     LumavoState* lumavoState;
-    DisplayObject* background = nullptr;
-    DisplayObject* bokehTopLeft = nullptr;
-    DisplayObject* bokehBottomRight = nullptr;
+    ScreenBackdrop backdrop;
     DisplayObject* logo = nullptr;
     Clip* content = nullptr;
     HitArea* contentFrame = nullptr;
-    Clip* closeXBtn = nullptr;
-    HitArea* closeX = nullptr;
+    CloseButton close;
     DisplayObject* modalBg = nullptr;
     PageButton feedbackButton, emailListButton, thumbsUp, thumbsDown;
     TextField* supportFeedbackHead = nullptr;

@@ -72,9 +72,7 @@ double Progress(int frame, int first, int frames) {
 
 Examples::Examples(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("examplesView_mc");
-    bg_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "screenBg")), "bg_mc");
-    bokehTopLeft = AddChild(std::make_unique<ArtShape>(ART, "bokehTopLeft"));
-    bokehBottomRight = AddChild(std::make_unique<ArtShape>(ART, "bokehBottomRight"));
+    backdrop.AddTo(*this, ART);
 
     content_mc = Named(AddChild(std::make_unique<Clip>(OPENING_FRAMES)), "content_mc");
     // Spans the content's extent, so its size never follows the opening's moves.
@@ -125,10 +123,7 @@ Examples::Examples(LumavoState* lumavoState) : lumavoState(lumavoState) {
         });
     }
 
-    closeXBtn_mc = Named(AddChild(std::make_unique<Clip>()), "closeXBtn_mc");
-    closeXBtn_mc->AddChild(std::make_unique<ArtShape>(ART, "closeButton"));
-    closeX_btn = Named(closeXBtn_mc->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "closeButton"))),
-                       "closeX_btn");
+    close.AddTo(*this, ART);
 
     SetVisible(false);
     presets = ExamplePresets::All();
@@ -174,14 +169,14 @@ void Examples::LoadPictures() {
 }
 
 void Examples::Attach() {
-    closeX_btn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
+    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
         stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Examples::KeyHandler);
     for (Clip* example : example_mc) example->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
 }
 
 void Examples::Detach() {
-    closeX_btn->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
+    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
         stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Examples::KeyHandler);
     for (Clip* example : example_mc)
@@ -239,17 +234,8 @@ void Examples::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
 
-    bg_mc->SetPosition(0, 0);
-    bg_mc->SetWidth(W);
-    bg_mc->SetHeight(H);
-    const double bokehScale = std::min(W, H) / BOKEH_STAGE;
-    bokehTopLeft->SetScale(bokehScale);
-    bokehBottomRight->SetScale(bokehScale);
-    bokehBottomRight->SetPosition(W, H);
-
-    closeXBtn_mc->SetWidth(CLOSE_BUTTON_WIDTH * W);
-    closeXBtn_mc->SetScaleY(closeXBtn_mc->ScaleX());
-    closeXBtn_mc->SetPosition(W - closeXBtn_mc->Width(), 0);
+    backdrop.Layout(W, H, std::min(W, H) / BOKEH_STAGE);
+    close.Layout(W);
 
     content_mc->SetPosition(W / 2, H / 2);
     if (W / H >= WIDE_STAGE) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/ScreenChrome.h"
 #include "views/examples/ExamplePresets.h"
 
 #include <array>
@@ -19,7 +20,6 @@ class Examples : public Clip {
 public:
     static constexpr const char* ART = "examples";
     static constexpr double LOAD_DELAY = 0.2;
-    static constexpr double CLOSE_BUTTON_WIDTH = 0.06;  // of the stage width
     static constexpr double CONTENT_SHARE = 0.9;        // of the stage side the content is fitted to
     // Wider stages than this fit the content by height, the others by width.
     static constexpr double WIDE_STAGE = 1.6;
@@ -48,11 +48,8 @@ private:
 
     LumavoState* lumavoState;
     std::vector<LoadableSettings> presets;
-    DisplayObject* bg_mc = nullptr;
-    DisplayObject* bokehTopLeft = nullptr;
-    DisplayObject* bokehBottomRight = nullptr;
-    Clip* closeXBtn_mc = nullptr;
-    HitArea* closeX_btn = nullptr;
+    ScreenBackdrop backdrop;
+    CloseButton close;
     Clip* content_mc = nullptr;
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};

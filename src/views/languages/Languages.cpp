@@ -18,16 +18,9 @@ constexpr double BOKEH_STAGE = 1600;
 Languages::Languages(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("languagesView_mc");
     const QString art = LanguageSelector::ART;
-    background = AddChild(std::make_unique<ArtShape>(art, "screenBg"));
-    background->SetName("bg_mc");
-    bokehTopLeft = AddChild(std::make_unique<ArtShape>(art, "bokehTopLeft"));
-    bokehBottomRight = AddChild(std::make_unique<ArtShape>(art, "bokehBottomRight"));
+    backdrop.AddTo(*this, art);
     selector = AddChild(std::make_unique<LanguageSelector>(lumavoState));
-    closeXBtn = AddChild(std::make_unique<Clip>());
-    closeXBtn->SetName("closeXBtn_mc");
-    closeXBtn->AddChild(std::make_unique<ArtShape>(art, "closeButton"));
-    closeX = closeXBtn->AddChild(std::make_unique<HitArea>(Art::ElementBounds(art, "closeButton")));
-    closeX->SetName("closeX_btn");
+    close.AddTo(*this, art);
     // Before the root's start-up, which applies a stored language (the selector then closes
     // this screen) or shows this screen at once.
     selector->SetParent(this);
@@ -43,18 +36,18 @@ void Languages::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::LANGUAGES_VIEW) return;
     SetVisible(true);
     listening = true;
-    closeX->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
+    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
     // On a first start the screen shows while the root is still being built, before the stage.
     lumavoState->WhenOnStage([this](Stage& stage) {
         if (listening) stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &Languages::KeyHandler);
     });
-    closeXBtn->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty());
+    close.clip->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty());
     Layout();
 }
 
 void Languages::Close() {
     listening = false;
-    closeX->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
+    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
         stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Languages::KeyHandler);
     lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Languages::FadeOutCompleteHandler);
@@ -65,7 +58,7 @@ void Languages::CloseHandler(Event&) { Close(); }
 
 void Languages::KeyHandler(Event& event) {
     // Without a stored language there is no way out but a choice.
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK && closeXBtn->Visible()) Close();
+    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK && close.clip->Visible()) Close();
 }
 
 void Languages::FadeOutCompleteHandler(Event&) {
@@ -82,17 +75,8 @@ void Languages::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
 
-    background->SetPosition(0, 0);
-    background->SetWidth(W);
-    background->SetHeight(H);
-    const double bokehScale = std::max(W, H) / BOKEH_STAGE;
-    bokehTopLeft->SetScale(bokehScale);
-    bokehBottomRight->SetScale(bokehScale);
-    bokehBottomRight->SetPosition(W, H);
-
-    closeXBtn->SetWidth(CLOSE_BUTTON_WIDTH * W);
-    closeXBtn->SetScaleY(closeXBtn->ScaleX());
-    closeXBtn->SetPosition(W - closeXBtn->Width(), 0);
+    backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
+    close.Layout(W);
 
     int columns = 2;
     while (columns < 4 && SELECTOR_WIDTH * W / LanguageSelector::AspectFor(columns) > SELECTOR_MAX_HEIGHT * H)

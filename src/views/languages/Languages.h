@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/ScreenChrome.h"
 
 class Event;
 class HitArea;
@@ -11,7 +12,6 @@ class LumavoState;
 // menu opens to change it. It can be left without a choice only once a language is stored.
 class Languages : public Clip {
 public:
-    static constexpr double CLOSE_BUTTON_WIDTH = 0.06;  // of the stage width
     static constexpr double SELECTOR_WIDTH = 0.84;      // of the stage width
     // The selector takes the fewest columns that keep it within this share of the stage height.
     static constexpr double SELECTOR_MAX_HEIGHT = 0.8;
@@ -31,11 +31,8 @@ private:
     void Layout();
 
     LumavoState* lumavoState;
-    DisplayObject* background = nullptr;
-    DisplayObject* bokehTopLeft = nullptr;
-    DisplayObject* bokehBottomRight = nullptr;
-    Clip* closeXBtn = nullptr;
-    HitArea* closeX = nullptr;
+    ScreenBackdrop backdrop;
+    CloseButton close;
     LanguageSelector* selector = nullptr;
     // Whether the close button and the Back key are listened to.
     bool listening = false;

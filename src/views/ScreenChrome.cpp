@@ -1,0 +1,34 @@
+#include "views/ScreenChrome.h"
+
+#include "platform/Art.h"
+#include "platform/Clip.h"
+
+void ScreenBackdrop::AddTo(DisplayObject& page, const QString& art) {
+    background = page.AddChild(std::make_unique<ArtShape>(art, "screenBg"));
+    background->SetName("bg_mc");
+    bokehTopLeft = page.AddChild(std::make_unique<ArtShape>(art, "bokehTopLeft"));
+    bokehBottomRight = page.AddChild(std::make_unique<ArtShape>(art, "bokehBottomRight"));
+}
+
+void ScreenBackdrop::Layout(double W, double H, double bokehScale) const {
+    background->SetPosition(0, 0);
+    background->SetWidth(W);
+    background->SetHeight(H);
+    bokehTopLeft->SetScale(bokehScale);
+    bokehBottomRight->SetScale(bokehScale);
+    bokehBottomRight->SetPosition(W, H);
+}
+
+void CloseButton::AddTo(DisplayObject& page, const QString& art) {
+    clip = page.AddChild(std::make_unique<Clip>());
+    clip->SetName("closeXBtn_mc");
+    clip->AddChild(std::make_unique<ArtShape>(art, "closeButton"));
+    hit = clip->AddChild(std::make_unique<HitArea>(Art::ElementBounds(art, "closeButton")));
+    hit->SetName("closeX_btn");
+}
+
+void CloseButton::Layout(double W) const {
+    clip->SetWidth(WIDTH * W);
+    clip->SetScaleY(clip->ScaleX());
+    clip->SetPosition(W - clip->Width(), 0);
+}
