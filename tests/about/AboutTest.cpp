@@ -1,4 +1,5 @@
 #include "controllers/StringManager.h"
+#include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
@@ -24,11 +25,7 @@ struct AboutScreen {
     // As from the menu, once the Overview that follows the start-up has been dismissed.
     void Open() {
         app.H().Advance(2);
-        if (app.Root().CurrentView() == LumavoState::OVERVIEW_VIEW) {
-            app.H().Key(KeyboardEvent::BACK);
-            app.H().Advance(1);
-        }
-        ASSERT_EQ(app.Root().CurrentView(), LumavoState::VIEWFINDER_VIEW);
+        GoToViewfinder(app.H());
         app.Root().SetQueuedView(LumavoState::ABOUT_VIEW);
         app.H().Advance(0.5);
     }

@@ -1,5 +1,6 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
+#include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
@@ -39,11 +40,7 @@ struct LanguageScreen {
     // As from the menu, once the Overview that follows the start-up has been dismissed.
     void Open() {
         app.H().Advance(2);
-        if (app.Root().CurrentView() == LumavoState::OVERVIEW_VIEW) {
-            app.H().Key(KeyboardEvent::BACK);
-            app.H().Advance(1);
-        }
-        ASSERT_EQ(app.Root().CurrentView(), LumavoState::VIEWFINDER_VIEW);
+        GoToViewfinder(app.H());
         app.Root().SetQueuedView(LumavoState::LANGUAGES_VIEW);
         app.H().Advance(0.5);
     }
