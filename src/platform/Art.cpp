@@ -105,11 +105,8 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const QPoint origin(int(std::round(at.x())), int(std::round(at.y())));
     // Unturned art is rasterised only where it can show, with room to move: the park zoomed in
     // keeps no more pixels than the window shows. Turned art is always rasterised whole.
-    QRect needed = whole;
-    if (unturned) {
-        if (const std::optional<QRect> limit = DrawLimit(painter)) needed = limit->translated(-origin) & whole;
-        if (needed.isEmpty()) return;
-    }
+    const QRect needed = unturned ? ShownPart(painter, whole, origin) : whole;
+    if (needed.isEmpty()) return;
     if (double(needed.width()) * needed.height() > MAX_CACHE_PIXELS) return drawVectors();
     const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
     if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {

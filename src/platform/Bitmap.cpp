@@ -57,9 +57,7 @@ void Bitmap::DrawContent(QPainter& painter) const {
     const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
     // Only where it can show is kept, with room to move: a picture far larger than the window
     // (the park zoomed in) keeps no more than the window's pixels.
-    QRect needed = bounds;
-    if (const std::optional<QRect> limit = DrawLimit(painter))
-        needed = limit->translated(-int(whole.x()), -int(whole.y())) & bounds;
+    const QRect needed = ShownPart(painter, bounds, QPoint(int(whole.x()), int(whole.y())));
     if (needed.isEmpty()) return;
     if (!AdoptKeptCopy(rest, sourceKey, needed)) {
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;

@@ -22,6 +22,14 @@ std::optional<QRect> DrawLimit(const QPainter& painter) {
     return std::nullopt;
 }
 
+QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin) {
+    const std::optional<QRect> limit = DrawLimit(painter);
+    if (!limit) return whole;
+    const double limitPixels = double(limit->width()) * limit->height();
+    if (double(whole.width()) * whole.height() <= limitPixels) return whole;
+    return limit->translated(-origin) & whole;
+}
+
 DrawLimitScope::DrawLimitScope(QPainter& painter, const QRectF& local, const QTransform& toDevice)
     : painter(painter), outerPainter(current.painter), outerRect(current.rect) {
     const std::optional<QRect> outer = DrawLimit(painter);

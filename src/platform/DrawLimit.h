@@ -14,6 +14,12 @@ class QPainter;
 // Nothing is known for a painter on anything but an image.
 std::optional<QRect> DrawLimit(const QPainter& painter);
 
+// The part of a picture worth keeping for drawing through `painter`, in the picture's pixels:
+// `whole` is all of it and `origin` where its pixel (0, 0) goes on the target. A picture larger
+// than the limit (the park behind the window) keeps what shows; any other keeps all of itself,
+// so that one sliding in or out is not made again every frame.
+QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin);
+
 // Clips a painter to a local rectangle shown through `toDevice`, within any clip already set,
 // until it ends. Unturned, the rectangle's edges go to the nearest pixel edges and become the
 // limit; turned, the painter clips and no limit is known. Objects that clip the painter in
