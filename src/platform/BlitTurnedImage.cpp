@@ -17,7 +17,6 @@
 #include <limits>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #if LUMAVO_AVX2_PATH
 #include <immintrin.h>
@@ -562,11 +561,6 @@ std::pair<int, int> StepsWithin(std::int64_t start, std::int64_t step, std::int6
     return last < first ? std::pair{0, 0} : std::pair{int(first), int(last + 1)};
 }
 
-// Each image row's first and last pixel that is not transparent; first > last for a clear row.
-struct RowExtent {
-    int first, last;
-};
-
 // Samples one batch of a run where it can reach the image's inner pixels, those inside the
 // transparent border; returns the first and the end of the steps sampled, into out[first…].
 // The painter steps along the batch from where it starts, so positions are worked out the same
@@ -575,7 +569,7 @@ struct RowExtent {
 // of the target, those show; elsewhere the border keeps its other ways of sampling, next to the
 // image's edges, over transparent pixels only.
 std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, int length, int border,
-                                const std::vector<RowExtent>& extents) {
+                                const ImageSpans* spans) {
     const double cx = x + 0.5;
     const double cy = y + 0.5;
     const int fx = int((s.m21 * cy + s.m11 * cx + s.dx) * ONE) - HALF_POINT;
@@ -587,13 +581,17 @@ std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, 
                                             std::int64_t(s.height - border - 1) * ONE + ONE - 1, length);
     int first = std::max(xFirst, yFirst), end = std::min(xEnd, yEnd);
     if (end <= first) return {0, 0};
-    if (!extents.empty()) {
-        // Only where the image rows the batch crosses have anything to show.
+    if (spans) {
+        // Only where the image rows the batch crosses have anything to show: from the first
+        // pixel of their first span that is not clear to the last of their last.
         const int rowA = (fy + first * s.fdy) >> 16, rowB = (fy + (end - 1) * s.fdy) >> 16;
         int left = s.width, right = -1;
         for (int row = std::min(rowA, rowB); row <= std::max(rowA, rowB) + 1; ++row) {
-            left = std::min(left, extents[size_t(row)].first);
-            right = std::max(right, extents[size_t(row)].last);
+            const ImageSpans::Span* begin = spans->RowBegin(row);
+            const ImageSpans::Span* rowEnd = spans->RowEnd(row);
+            if (begin == rowEnd) continue;
+            left = std::min(left, begin->start);
+            right = std::max(right, (rowEnd - 1)->start + (rowEnd - 1)->length - 1);
         }
         if (right < left) return {0, 0};
         const auto [contentFirst, contentEnd] =
@@ -719,22 +717,13 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
 
     const QPointF a = m.map(QPointF(0, rect.height() * 0.5));
     const QPointF b = m.map(QPointF(rect.width(), rect.height() * 0.5));
-    std::vector<RowExtent> extents;
-    if (spans && spans->Key() == image.cacheKey()) {
-        extents.resize(size_t(image.height()));
-        for (int y = 0; y < image.height(); ++y) {
-            const ImageSpans::Span* begin = spans->RowBegin(y);
-            const ImageSpans::Span* end = spans->RowEnd(y);
-            extents[size_t(y)] = begin == end ? RowExtent{image.width(), -1}
-                                              : RowExtent{begin->start, (end - 1)->start + (end - 1)->length - 1};
-        }
-    }
+    if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
     uint32_t sampled[BATCH];
     RasterizeRuns(a, b, rect.height() / rect.width(), clip, [&](const Run& run) {
         auto* row = reinterpret_cast<uint32_t*>(target->scanLine(run.y));
         for (int x = run.left; x <= run.right; x += BATCH) {
             const int length = std::min(BATCH, run.right + 1 - x);
-            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border, extents);
+            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border, spans);
             BlendRow(sampled + first, row + x + first, end - first);
         }
     });
