@@ -4,6 +4,7 @@
 #include "platform/BlitTurnedImage.h"
 #include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
+#include "platform/PixelMemory.h"
 
 #include <QFile>
 #include <QPainter>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <optional>
 
 namespace {
 std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
@@ -21,13 +21,8 @@ std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
     return renderers;
 }
 
-// Cached images larger than this, or art wider or taller than this at its scale, are drawn
-// straight from the vectors instead.
-constexpr double MAX_CACHE_PIXELS = 4096.0 * 4096.0;
+// Art wider or taller than this at its scale is drawn straight from the vectors.
 constexpr double MAX_RASTER_SIDE = 32767;
-// Room around the part of large art that shows, so that it can move a little before being
-// rasterised again.
-constexpr int SHOWN_MARGIN = 64;
 // How far a turned part may move when its transform loses the slight shear of an unevenly
 // scaled parent, so that it can take the direct path.
 constexpr double MAX_UNSHEAR_SHIFT = 0.25;
@@ -107,11 +102,10 @@ void ArtShape::DrawContent(QPainter& painter) const {
     // keeps no more pixels than the window shows. Turned art is always rasterised whole.
     const QRect needed = unturned ? ShownPart(painter, whole, origin) : whole;
     if (needed.isEmpty()) return;
-    if (double(needed.width()) * needed.height() > MAX_CACHE_PIXELS) return drawVectors();
+    if (double(needed.width()) * needed.height() > MAX_KEPT_PIXELS) return drawVectors();
     const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
     if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {
-        const QRect area = unturned ? needed.adjusted(-SHOWN_MARGIN, -SHOWN_MARGIN, SHOWN_MARGIN, SHOWN_MARGIN) & whole
-                                    : whole;
+        const QRect area = unturned ? WithRoomToMove(needed, whole) : whole;
         QImage raster(area.size(), QImage::Format_ARGB32_Premultiplied);
         raster.fill(Qt::transparent);
         QPainter p(&raster);

@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
-
-namespace {
-// Beyond this a resampled copy costs more memory than it saves time.
-constexpr double MAX_RESAMPLED_PIXELS = 4096.0 * 4096.0;
-// Room around the part of a large picture that shows, so that it can move a little before
-// being resampled again.
-constexpr int SHOWN_MARGIN = 64;
-}  // namespace
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {}
 
@@ -63,10 +54,10 @@ void Bitmap::DrawContent(QPainter& painter) const {
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;
         lastTransform = rest;
         lastSourceKey = sourceKey;
-        const QRect area = needed.adjusted(-SHOWN_MARGIN, -SHOWN_MARGIN, SHOWN_MARGIN, SHOWN_MARGIN) & bounds;
+        const QRect area = WithRoomToMove(needed, bounds);
         // The old copy goes before a new one is made.
         resampled = {};
-        if (!again || double(area.width()) * area.height() > MAX_RESAMPLED_PIXELS) {
+        if (!again || double(area.width()) * area.height() > MAX_KEPT_PIXELS) {
             // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
             painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
             DrawResampled(painter, image);

@@ -417,7 +417,6 @@ void DisplayObject::SetCacheAsBitmap(bool value) {
 
 bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, double accumulated) const {
     // Only where the picture goes on exactly as drawing would have put it.
-    constexpr double MAX_PIXELS = 4096.0 * 4096.0;
     if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
@@ -435,7 +434,7 @@ bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, 
         if (!settled) return false;
         // Room for antialiased edges and glyphs that reach past the bounds.
         const QRect area = shape.mapRect(LocalBounds(*this)).toAlignedRect().adjusted(-2, -2, 2, 2);
-        if (area.isEmpty() || double(area.width()) * area.height() > MAX_PIXELS) return false;
+        if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
         bool cleared = false;
         c.image = NewPixelImage(area.width(), area.height(), &cleared);
         if (!cleared) c.image.fill(Qt::transparent);

@@ -30,6 +30,11 @@ QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin) {
     return limit->translated(-origin) & whole;
 }
 
+QRect WithRoomToMove(const QRect& shown, const QRect& whole) {
+    constexpr int ROOM = 64;
+    return shown.adjusted(-ROOM, -ROOM, ROOM, ROOM) & whole;
+}
+
 DrawLimitScope::DrawLimitScope(QPainter& painter, const QRectF& local, const QTransform& toDevice)
     : painter(painter), outerPainter(current.painter), outerRect(current.rect) {
     const std::optional<QRect> outer = DrawLimit(painter);

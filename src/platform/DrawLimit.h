@@ -19,6 +19,9 @@ std::optional<QRect> DrawLimit(const QPainter& painter);
 // than the limit (the park behind the window) keeps what shows; any other keeps all of itself,
 // so that one sliding in or out is not made again every frame.
 QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin);
+// What to keep of `whole` when `shown` of it is needed: room around it to move a little before
+// the picture has to be made again.
+QRect WithRoomToMove(const QRect& shown, const QRect& whole);
 
 // Clips a painter to a local rectangle shown through `toDevice`, within any clip already set,
 // until it ends. Unturned, the rectangle's edges go to the nearest pixel edges and become the

@@ -8,3 +8,7 @@
 // longer than drawing into it. Such memory comes cleared to transparent black, and `cleared`
 // (when given) says so, so that the caller can skip filling it.
 QImage NewPixelImage(int width, int height, bool* cleared = nullptr);
+
+// A picture kept to be drawn again (a raster of art, a resampled copy, a kept group) larger than
+// this costs more memory than it saves time; such things are drawn afresh instead.
+inline constexpr double MAX_KEPT_PIXELS = 4096.0 * 4096.0;
