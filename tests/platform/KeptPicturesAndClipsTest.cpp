@@ -1,6 +1,5 @@
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
-#include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Swatch.h"
 #include "support/PixelFixtures.h"
@@ -14,13 +13,7 @@
 
 namespace {
 
-Bitmap* AddBitmap(DisplayObject& parent, const QImage& image) {
-    auto data = std::make_shared<BitmapData>(image.width(), image.height(), true, 0);
-    data->Image() = image;
-    auto* bitmap = parent.AddChild(std::make_unique<Bitmap>(data));
-    bitmap->SetSmoothing(true);
-    return bitmap;
-}
+Bitmap* AddBitmap(DisplayObject& parent, const QImage& image) { return parent.AddChild(BitmapOf(image)); }
 
 QImage Render(const DisplayObject& root, QSize size = {64, 48}) { return RenderOnBlue(root, size); }
 

@@ -152,12 +152,6 @@ TEST(PixelMemory, LargeImagesComeClearedSmallOnesAreOrdinary) {
     EXPECT_TRUE(NewPixelImage(0, 5).isNull());
 }
 
-std::unique_ptr<Bitmap> BitmapOf(const QImage& image) {
-    auto data = std::make_shared<BitmapData>(image.width(), image.height(), true, 0);
-    data->Image() = image;
-    return std::make_unique<Bitmap>(data);
-}
-
 TEST(DisplayObject, OpaqueCoverOverTheWholeTargetIsAllThatShows) {
     DisplayObject root;
     root.AddChild(BitmapOf(RandomImage(30, 20, 12)));

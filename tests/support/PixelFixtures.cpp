@@ -1,5 +1,7 @@
 #include "support/PixelFixtures.h"
 
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 
 #include <QPainter>
@@ -32,6 +34,12 @@ int WorstDifference(const QImage& a, const QImage& b) {
                 worst = std::max(worst, std::abs(int((pa[x] >> shift) & 0xFF) - int((pb[x] >> shift) & 0xFF)));
     }
     return worst;
+}
+
+std::unique_ptr<Bitmap> BitmapOf(const QImage& image) {
+    auto data = std::make_shared<BitmapData>(image.width(), image.height(), true, 0);
+    data->Image() = image;
+    return std::make_unique<Bitmap>(data);
 }
 
 QImage RenderOnBlue(const DisplayObject& root, QSize size) {

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
+class Bitmap;
 class DisplayObject;
 
 // Valid premultiplied pixels: one in `opaqueShare` translucent, the rest opaque. Hard edges
@@ -11,6 +14,9 @@ QImage RandomImage(int width, int height, unsigned seed, int opaqueShare = 3);
 
 // The largest difference of any channel of any pixel of two images of one size.
 int WorstDifference(const QImage& a, const QImage& b);
+
+// A bitmap showing `image`, smoothed.
+std::unique_ptr<Bitmap> BitmapOf(const QImage& image);
 
 // The tree drawn over blue with the renderer's usual hints.
 QImage RenderOnBlue(const DisplayObject& root, QSize size);
