@@ -629,18 +629,25 @@ std::pair<int, int> SampleBatch(const Sampling& s, uint32_t* out, int x, int y, 
 }
 
 // Whether the outer `border` rows and columns of the image are all transparent.
-bool HasClearBorder(const QImage& image, int border) {
+// Whether the `border` outermost pixels all round are clear. The spans, when given, settle most
+// rows without reading them: a row whose non-clear stretches keep off the border.
+bool HasClearBorder(const QImage& image, int border, const ImageSpans* spans) {
     const int w = image.width(), h = image.height();
     if (w <= 2 * border || h <= 2 * border) return false;
+    const auto clear = [](const uint32_t* from, const uint32_t* to) {
+        return std::none_of(from, to, [](uint32_t p) { return p != 0; });
+    };
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         const bool edgeRow = y < border || y >= h - border;
-        if (edgeRow) {
-            if (std::any_of(row, row + w, [](uint32_t p) { return p != 0; })) return false;
-        } else if (std::any_of(row, row + border, [](uint32_t p) { return p != 0; }) ||
-                   std::any_of(row + w - border, row + w, [](uint32_t p) { return p != 0; })) {
-            return false;
+        if (spans) {
+            const ImageSpans::Span* begin = spans->RowBegin(y);
+            const ImageSpans::Span* end = spans->RowEnd(y);
+            if (begin == end) continue;
+            if (!edgeRow && begin->start >= border && (end - 1)->start + (end - 1)->length <= w - border) continue;
         }
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        if (edgeRow ? !clear(row, row + w) : !clear(row, row + border) || !clear(row + w - border, row + w))
+            return false;
     }
     return true;
 }
@@ -713,11 +720,11 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
     // split rows; a transparent border that deep keeps all of that from showing.
     const double step = std::max({std::abs(s.m11), std::abs(s.m12), std::abs(s.m21), std::abs(s.m22)});
     const int border = 2 + int(std::ceil(8 * step - 1e-9));
-    if (!HasClearBorder(image, border)) return false;
+    if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
+    if (!HasClearBorder(image, border, spans)) return false;
 
     const QPointF a = m.map(QPointF(0, rect.height() * 0.5));
     const QPointF b = m.map(QPointF(rect.width(), rect.height() * 0.5));
-    if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
     uint32_t sampled[BATCH];
     RasterizeRuns(a, b, rect.height() / rect.width(), clip, [&](const Run& run) {
         auto* row = reinterpret_cast<uint32_t*>(target->scanLine(run.y));

@@ -200,6 +200,17 @@ TEST(TurnedBlit, LeavesEveryOtherCaseToThePainter) {
     }
 }
 
+TEST(TurnedBlit, SpansDoNotHideArtThatReachesTheBorder) {
+    // A lone pixel in the border: its row's stretch reaches the edge, so the row is read.
+    QImage touching = BorderedRandomImage(31, 27, 3);
+    touching.setPixel(2, 13, 0xFF112233);
+    const ImageSpans spans(touching);
+    QImage target = Background(false);
+    QPainter painter(&target);
+    Prepare(painter, QTransform().translate(30, 20).rotate(5));
+    EXPECT_FALSE(BlitTurnedImage(painter, touching, &spans));
+}
+
 TEST(TurnedBlit, WithinADrawLimitOnlyWhatItLeavesWhole) {
     const QImage source = BorderedRandomImage(31, 27, 5);
     QTransform turned;
