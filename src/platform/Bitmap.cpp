@@ -16,14 +16,14 @@
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {}
 
 void Bitmap::SetBitmapData(std::shared_ptr<BitmapData> value) {
+    Invalidate();
     data = std::move(value);
     resampled = {};
-    Invalidate();
 }
 
 void Bitmap::SetSmoothing(bool value) {
-    smoothing = value;
     Invalidate();
+    smoothing = value;
 }
 
 QRectF Bitmap::ContentBounds() const {

@@ -83,6 +83,13 @@ void Clock::ForgetOwner(const void* owner) {
     tweens->KillTweensOf(owner);
 }
 
+bool Clock::Animating() const { return !frameListeners.empty() || tweens->Running(); }
+
+std::optional<double> Clock::NextDue() const {
+    if (queue.empty()) return std::nullopt;
+    return std::max<std::int64_t>(0, queue.begin()->first.first - micros) / 1e6;
+}
+
 void Clock::RunFrame() {
     auto snapshot = frameListeners;
     for (const auto& l : snapshot) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     void ForgetOwner(const void* owner);
 
     TweenEngine& Tweens() { return *tweens; }
+
+    // Whether anything moves from tick to tick: a playing timeline or a running tween. A host
+    // that sees neither may stop ticking until NextDue().
+    bool Animating() const;
+    // Seconds until the next delayed call or timer is due; nothing when none waits.
+    std::optional<double> NextDue() const;
 
     template <class M>
     static std::string Key(M method) {

@@ -45,8 +45,11 @@ void DisplayObject::InsertChild(std::unique_ptr<DisplayObject> child, int index)
     DisplayObject* raw = child.get();
     raw->parent = this;
     children.insert(children.begin() + index, std::move(child));
-    Invalidate();
-    if (stage) raw->AttachToStage(stage);
+    raw->Invalidate();
+    if (stage) {
+        stage->NoteArrival(raw);
+        raw->AttachToStage(stage);
+    }
 }
 
 void DisplayObject::Reparent(DisplayObject* child, int index) {
@@ -64,9 +67,9 @@ void DisplayObject::Reparent(DisplayObject* child, int index) {
 std::unique_ptr<DisplayObject> DisplayObject::RemoveChild(DisplayObject* child) {
     auto it = std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children.end()) return nullptr;
+    child->Invalidate();
     std::unique_ptr<DisplayObject> owned = std::move(*it);
     children.erase(it);
-    Invalidate();
     owned->parent = nullptr;
     if (owned->stage) owned->DetachFromStage();
     return owned;
@@ -88,6 +91,7 @@ void DisplayObject::SetChildIndex(DisplayObject* child, int index) {
     if (from < 0) return;
     index = std::clamp(index, 0, NumChildren() - 1);
     if (from == index) return;
+    child->Invalidate();
     std::unique_ptr<DisplayObject> owned = std::move(children[static_cast<size_t>(from)]);
     children.erase(children.begin() + from);
     children.insert(children.begin() + index, std::move(owned));
@@ -115,52 +119,38 @@ DisplayObject* DisplayObject::FindByName(const QString& childName) const {
 }
 
 namespace {
-// Writes a changed value; true when it did. Setting what is already there must not spoil the
-// kept pictures of the groups around the object, which layouts do every frame.
+// Writes a changed value, telling the object first so that the stage learns where it was.
+// Setting what is already there must not spoil the kept pictures of the groups around the
+// object, which layouts do every frame.
 template <class T>
-bool Change(T& field, T value) {
-    if (field == value) return false;
+void Change(const DisplayObject& object, T& field, T value) {
+    if (field == value) return;
+    object.Invalidate();
     field = value;
-    return true;
 }
 }  // namespace
 
-void DisplayObject::SetX(double value) {
-    if (Change(x, value)) Invalidate();
-}
-void DisplayObject::SetY(double value) {
-    if (Change(y, value)) Invalidate();
-}
+void DisplayObject::SetX(double value) { Change(*this, x, value); }
+void DisplayObject::SetY(double value) { Change(*this, y, value); }
 void DisplayObject::SetPosition(double px, double py) {
-    if (Change(x, px) | Change(y, py)) Invalidate();
+    Change(*this, x, px);
+    Change(*this, y, py);
 }
-void DisplayObject::SetScaleX(double value) {
-    if (Change(scaleX, value)) Invalidate();
-}
-void DisplayObject::SetScaleY(double value) {
-    if (Change(scaleY, value)) Invalidate();
-}
+void DisplayObject::SetScaleX(double value) { Change(*this, scaleX, value); }
+void DisplayObject::SetScaleY(double value) { Change(*this, scaleY, value); }
 void DisplayObject::SetScale(double value) {
-    if (Change(scaleX, value) | Change(scaleY, value)) Invalidate();
+    Change(*this, scaleX, value);
+    Change(*this, scaleY, value);
 }
-void DisplayObject::SetRotation(double degrees) {
-    if (Change(rotation, degrees)) Invalidate();
-}
-void DisplayObject::SetAlpha(double value) {
-    if (Change(alpha, value)) Invalidate();
-}
-void DisplayObject::SetVisible(bool value) {
-    if (visible == value) return;
-    visible = value;
+void DisplayObject::SetRotation(double degrees) { Change(*this, rotation, degrees); }
+void DisplayObject::SetAlpha(double value) { Change(*this, alpha, value); }
+void DisplayObject::SetVisible(bool value) { Change(*this, visible, value); }
+void DisplayObject::SetBlend(BlendMode mode) { Change(*this, blendMode, mode); }
+void DisplayObject::SetColorTransform(const ColorTransform& transform) { Change(*this, colorTransform, transform); }
+void DisplayObject::SetFilters(std::vector<std::shared_ptr<Filter>> value) {
     Invalidate();
+    filters = std::move(value);
 }
-void DisplayObject::SetBlend(BlendMode mode) {
-    if (Change(blendMode, mode)) Invalidate();
-}
-void DisplayObject::SetColorTransform(const ColorTransform& transform) {
-    if (Change(colorTransform, transform)) Invalidate();
-}
-void DisplayObject::SetFilters(std::vector<std::shared_ptr<Filter>> value) { filters = std::move(value); Invalidate(); }
 
 QTransform DisplayObject::Matrix() const {
     QTransform m;
@@ -391,7 +381,24 @@ void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, d
 
 void DisplayObject::Invalidate() const {
     for (const DisplayObject* node = this; node; node = node->parent) ++node->drawVersion;
-    if (stage) stage->MarkDirty();
+    if (stage) stage->NoteChange(this);
+}
+
+QRect DisplayObject::StageRect() const {
+    if (!stage) return {};
+    for (const DisplayObject* node = this; node; node = node->parent)
+        if (!node->visible) return {};
+    const QRectF local = LocalBounds(*this);
+    if (local.isNull()) return {};
+    QRectF area = ConcatenatedMatrix().mapRect(local);
+    // A filter spreads what lies beneath it; a clip then cuts everything drawn inside it.
+    for (const DisplayObject* node = this; node; node = node->parent) {
+        for (const auto& f : node->filters) area = area.marginsAdded(f->Spread());
+        if (!node->clipRect.isNull()) area &= node->ConcatenatedMatrix().mapRect(node->clipRect);
+        if (area.isEmpty()) return {};
+    }
+    // Room for antialiased edges and glyphs that reach past the bounds.
+    return area.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 struct DisplayObject::CachedPicture {
@@ -405,9 +412,7 @@ struct DisplayObject::CachedPicture {
     std::uint64_t seenVersion = 0;
 };
 
-void DisplayObject::SetClipRect(const QRectF& local) {
-    if (Change(clipRect, local)) Invalidate();
-}
+void DisplayObject::SetClipRect(const QRectF& local) { Change(*this, clipRect, local); }
 
 void DisplayObject::SetCacheAsBitmap(bool value) {
     cacheAsBitmap = value;

@@ -117,8 +117,11 @@ public:
     // Drawing: the painter carries the device transform and the accumulated opacity.
     void Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const;
 
-    // Asks the stage for a redraw, and any kept picture of this object or its ancestors.
+    // Asks the stage for a redraw of where the object is now, and spoils any kept picture of
+    // it or its ancestors. Called before a change of place or size, so the old place is known.
     void Invalidate() const;
+    // Where the object and its children can put pixels on the stage now, in stage pixels.
+    QRect StageRect() const;
 
     // Keeps the drawn object and its children as one picture, drawn again only when something
     // in it changes or it is shown at another scale: for a group that rarely changes while the

@@ -8,8 +8,15 @@ namespace {
 struct Limit {
     const QPainter* painter = nullptr;
     QRect rect;
+    QRect view;
 };
 thread_local Limit current;
+// The painter that draws a part of the stage, and where the whole stage lies for it.
+struct StageView {
+    const QPainter* painter = nullptr;
+    QRect stage;
+};
+thread_local StageView stageView;
 
 const QImage* Target(const QPainter& painter) { return dynamic_cast<const QImage*>(painter.device()); }
 }  // namespace
@@ -22,8 +29,16 @@ std::optional<QRect> DrawLimit(const QPainter& painter) {
     return std::nullopt;
 }
 
+std::optional<QRect> ViewLimit(const QPainter& painter) {
+    const QImage* target = Target(painter);
+    if (!target) return std::nullopt;
+    if (!painter.hasClipping()) return stageView.painter == &painter ? stageView.stage : target->rect();
+    if (current.painter == &painter) return current.view;
+    return std::nullopt;
+}
+
 QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin) {
-    const std::optional<QRect> limit = DrawLimit(painter);
+    const std::optional<QRect> limit = ViewLimit(painter);
     if (!limit) return whole;
     const double limitPixels = double(limit->width()) * limit->height();
     if (double(whole.width()) * whole.height() <= limitPixels) return whole;
@@ -36,8 +51,9 @@ QRect WithRoomToMove(const QRect& shown, const QRect& whole) {
 }
 
 DrawLimitScope::DrawLimitScope(QPainter& painter, const QRectF& local, const QTransform& toDevice)
-    : painter(painter), outerPainter(current.painter), outerRect(current.rect) {
+    : painter(painter), outerPainter(current.painter), outerRect(current.rect), outerView(current.view) {
     const std::optional<QRect> outer = DrawLimit(painter);
+    const std::optional<QRect> outerSeen = ViewLimit(painter);
     painter.save();
     if (toDevice.type() > QTransform::TxScale) {
         painter.setTransform(toDevice);
@@ -50,10 +66,19 @@ DrawLimitScope::DrawLimitScope(QPainter& painter, const QRectF& local, const QTr
                      QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
     painter.resetTransform();
     painter.setClipRect(rect, Qt::IntersectClip);
-    current = {outer ? &painter : nullptr, outer ? outer->intersected(rect) : QRect()};
+    const bool known = outer && outerSeen;
+    current = {known ? &painter : nullptr, known ? outer->intersected(rect) : QRect(),
+               known ? outerSeen->intersected(rect) : QRect()};
 }
 
 DrawLimitScope::~DrawLimitScope() {
     painter.restore();
-    current = {outerPainter, outerRect};
+    current = {outerPainter, outerRect, outerView};
 }
+
+StageViewScope::StageViewScope(const QPainter& painter, const QRect& stage)
+    : outerPainter(stageView.painter), outerStage(stageView.stage) {
+    stageView = {&painter, stage};
+}
+
+StageViewScope::~StageViewScope() { stageView = {outerPainter, outerStage}; }

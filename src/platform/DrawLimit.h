@@ -14,6 +14,11 @@ class QPainter;
 // Nothing is known for a painter on anything but an image.
 std::optional<QRect> DrawLimit(const QPainter& painter);
 
+// Where drawing through `painter` could show over the coming frames: like DrawLimit, but a
+// painter that draws one part of the stage sees the whole stage, so that pictures keep what
+// the stage shows of them whichever part is drawn.
+std::optional<QRect> ViewLimit(const QPainter& painter);
+
 // The part of a picture worth keeping for drawing through `painter`, in the picture's pixels:
 // `whole` is all of it and `origin` where its pixel (0, 0) goes on the target. A picture larger
 // than the limit (the park behind the window) keeps what shows; any other keeps all of itself,
@@ -38,4 +43,19 @@ private:
     QPainter& painter;
     const QPainter* outerPainter;
     QRect outerRect;
+    QRect outerView;
+};
+
+// Tells the limits that `painter` draws the part of the stage whose whole lies at `stage` in
+// the painter's pixels, until it ends.
+class StageViewScope {
+public:
+    StageViewScope(const QPainter& painter, const QRect& stage);
+    ~StageViewScope();
+    StageViewScope(const StageViewScope&) = delete;
+    StageViewScope& operator=(const StageViewScope&) = delete;
+
+private:
+    const QPainter* outerPainter;
+    QRect outerStage;
 };

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/DrawLimit.h"
 #include "platform/InputEvents.h"
 
 #include <QPainter>
@@ -9,6 +10,8 @@
 
 namespace {
 int SaneSide(int side) { return std::clamp(side, 0, Stage::MAX_SIDE); }
+// More separate parts than this are drawn as their bounding rectangle: each part walks the tree.
+constexpr int MAX_PARTS = 6;
 }  // namespace
 
 Stage::Stage(int width, int height) : width(SaneSide(width)), height(SaneSide(height)) {
@@ -26,7 +29,7 @@ void Stage::Resize(int newWidth, int newHeight) {
     const bool wasPortrait = IsPortrait();
     width = newWidth;
     height = newHeight;
-    MarkDirty();
+    MarkAllChanged();
     if (wasPortrait != IsPortrait()) DispatchEvent(ORIENTATION_CHANGE);
     DispatchEvent(RESIZE);
 }
@@ -129,15 +132,61 @@ bool Stage::KeyDown(int keyCode) {
     return !DispatchEvent(event);
 }
 
-void Stage::RenderTo(QImage& target) {
-    dirty = false;
-    target.fill(Qt::black);
-    QPainter painter(&target);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, QTransform(), 1.0);
-    painter.end();
+void Stage::NoteChange(const DisplayObject* object) {
+    if (allChanged) return;
+    if (object == this) {
+        allChanged = true;
+        return;
+    }
+    if (!changedObjects.contains(object)) changedObjects.emplace(object, object->StageRect());
+}
+
+void Stage::NoteArrival(const DisplayObject* object) {
+    if (!allChanged) changedObjects.try_emplace(object, QRect());
+}
+
+QRegion Stage::TakeChangedRegion() {
+    const QRect whole(0, 0, width, height);
+    QRegion region = changedRegion;
+    if (allChanged) {
+        region = whole;
+    } else {
+        for (const auto& [object, before] : changedObjects) {
+            region += before;
+            region += object->StageRect();
+        }
+    }
+    allChanged = false;
+    changedObjects.clear();
+    changedRegion = QRegion();
+    return region & whole;
+}
+
+void Stage::RenderRegion(QImage& frame, const QRegion& region) {
+    const QRegion inside = region & frame.rect();
+    const auto draw = [&](const QRect& r) {
+        QImage part(frame.bits() + r.top() * frame.bytesPerLine() + r.left() * 4, r.width(), r.height(),
+                    frame.bytesPerLine(), frame.format());
+        RenderPart(part, r.topLeft());
+    };
+    if (inside.rectCount() > MAX_PARTS)
+        draw(inside.boundingRect());
+    else
+        for (const QRect& r : inside) draw(r);
     DispatchEvent(FRAME_RENDERED);
 }
+
+void Stage::RenderPart(QImage& part, QPoint origin) {
+    part.fill(Qt::black);
+    QPainter painter(&part);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // Pictures keep what the whole stage shows of them, not just this part.
+    const StageViewScope view(painter, QRect(-origin, QSize(width, height)));
+    const QTransform toPart = QTransform::fromTranslate(-origin.x(), -origin.y());
+    for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, toPart, 1.0);
+}
+
+void Stage::RenderTo(QImage& target) { RenderRegion(target, target.rect()); }
 
 QImage Stage::Snapshot() {
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -146,6 +195,10 @@ QImage Stage::Snapshot() {
 }
 
 void Stage::ForgetObject(const DisplayObject* object) {
+    if (auto it = changedObjects.find(object); it != changedObjects.end()) {
+        changedRegion += it->second;
+        changedObjects.erase(it);
+    }
     if (pressed && object->Contains(pressed)) pressed = nullptr;
     for (auto& [id, target] : touchTargets)
         if (target && object->Contains(target)) target = nullptr;

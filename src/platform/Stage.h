@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 
 #include <map>
+#include <unordered_map>
 
 class QPainter;
 
@@ -50,8 +52,20 @@ public:
     bool KeyDown(int keyCode);
 
     DisplayObject* HitTest(QPointF point);
-    bool Dirty() const { return dirty; }
-    void MarkDirty() { dirty = true; }
+
+    // Whether anything changed since the last TakeChangedRegion().
+    bool HasChanges() const { return allChanged || !changedObjects.empty() || !changedRegion.isEmpty(); }
+    // The stage pixels that changed since the last call: the old and the new places of
+    // everything whose look or place changed. A resize changes everything.
+    QRegion TakeChangedRegion();
+    void MarkAllChanged() { allChanged = true; }
+    // Called by an object before its look or place changes, and by one that arrives.
+    void NoteChange(const DisplayObject* object);
+    void NoteArrival(const DisplayObject* object);
+
+    // Draws the stage's pixels inside `region` into `frame`, an image of the whole stage;
+    // pixels outside it are not touched.
+    void RenderRegion(QImage& frame, const QRegion& region);
     void RenderTo(QImage& target);
     QImage Snapshot();
 
@@ -64,10 +78,16 @@ protected:
 private:
     QPointF Clamp(QPointF point) const;
     void DeliverMouse(const QString& type, QPointF point, DisplayObject* target, double wheel = 0);
+    // Draws the part of the stage that starts at `origin` into `part`.
+    void RenderPart(QImage& part, QPoint origin);
 
     int width;
     int height;
-    bool dirty = true;
+    bool allChanged = true;
+    // Each changed object with the stage pixels it covered before its first change.
+    std::unordered_map<const DisplayObject*, QRect> changedObjects;
+    // Places left by objects that are gone.
+    QRegion changedRegion;
     bool touchPointInput = false;
     DisplayObject* pressed = nullptr;
     int primaryTouch = -1;

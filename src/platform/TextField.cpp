@@ -24,6 +24,7 @@ TextField::TextField() { SetMouseEnabled(false); }
 TextField::~TextField() = default;
 
 void TextField::SetText(const QString& value) {
+    Invalidate();
     text = value;
     textFormat = defaultTextFormat;
     Relayout();
@@ -31,24 +32,27 @@ void TextField::SetText(const QString& value) {
 
 void TextField::SetWordWrap(bool value) {
     if (wordWrap == value) return;
+    Invalidate();
     wordWrap = value;
     Relayout();
 }
 
 void TextField::SetAutoSize(TextAutoSize value) {
     if (autoSize == value) return;
+    Invalidate();
     autoSize = value;
     Relayout();
 }
 
 void TextField::SetFieldWidth(double value) {
+    Invalidate();
     fieldWidth = std::max(0.0, value);
     Relayout();
 }
 
 void TextField::SetFieldHeight(double value) {
-    fieldHeight = std::max(0.0, value);
     Invalidate();
+    fieldHeight = std::max(0.0, value);
 }
 
 int TextField::NumLines() const { return layout ? layout->lineCount() : 0; }

@@ -168,6 +168,10 @@ bool TweenEngine::IsTweening(const void* target) const {
     return std::any_of(tweens.begin(), tweens.end(), [target](const auto& t) { return !t->dead && t->target == target; });
 }
 
+bool TweenEngine::Running() const {
+    return std::any_of(tweens.begin(), tweens.end(), [](const auto& t) { return t->started && !t->dead; });
+}
+
 void Tweener::To(DisplayObject* target, double seconds, TweenVars vars) {
     Clock::Current().Tweens().To(target, seconds, std::move(vars));
 }

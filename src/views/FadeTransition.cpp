@@ -39,11 +39,11 @@ void FadeTransition::Remove() {
 
 void FadeTransition::SetLayout() {
     SetPosition(0, 0);
+    Invalidate();
     if (const Stage* stage = lumavoState->GetStage()) {
         coverWidth = stage->StageWidth();
         coverHeight = stage->StageHeight();
     }
-    Invalidate();
 }
 
 void FadeTransition::DrawContent(QPainter& painter) const {
