@@ -14,6 +14,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -37,6 +38,37 @@ int CountAttachedExpandedControls(const DisplayObject* object) {
     int count = dynamic_cast<const ExpandedControlBase*>(object) ? 1 : 0;
     for (int i = 0; i < object->NumChildren(); ++i) count += CountAttachedExpandedControls(object->GetChildAt(i));
     return count;
+}
+
+// Where two frames differ by more than rounding: the first such pixel and the extent of all.
+// A picture kept of a group, or a turned part drawn into a part of the stage, rounds a few
+// levels apart from the whole drawing here and there; anything left behind stands out more.
+QString FirstDifference(const QImage& drawn, const QImage& expected) {
+    constexpr int ROUNDING = 3;
+    constexpr int SHADE = 24;
+    const int scattered = drawn.width() * drawn.height() / 100;
+    QRect extent;
+    QPoint first(-1, -1);
+    int count = 0;
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (a[x] == b[x]) continue;
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            if (d <= ROUNDING) continue;
+            if (first.x() < 0) first = {x, y};
+            extent |= QRect(x, y, 1, 1);
+            ++count;
+            worst = std::max(worst, d);
+        }
+    }
+    if (count <= scattered && worst <= SHADE) return {};
+    return QString("%1 pixels up to %2 apart, the first at (%3, %4), all within %5x%6+%7+%8")
+        .arg(count).arg(worst).arg(first.x()).arg(first.y())
+        .arg(extent.width()).arg(extent.height()).arg(extent.x()).arg(extent.y());
 }
 
 class Stress {
@@ -72,6 +104,7 @@ public:
 
     // The first broken invariant, or empty.
     QString Check() const {
+        if (!drawFault.isEmpty()) return drawFault;
         if (!VIEWS.contains(root->CurrentView())) return "unknown view '" + root->CurrentView() + "'";
         if (!MENU_STATES.contains(root->CurrentMenuState())) return "unknown menu state '" + root->CurrentMenuState() + "'";
         const CameraSettings& s = *root->cameraSettings;
@@ -159,8 +192,25 @@ private:
                                            : QSize(1 + Pick(3000), 1 + Pick(3000));
         harness->Resize(size.width(), size.height());
     }
-    // A frame as the window would draw it, at whatever shape the stage has now.
-    void Draw() { harness->Screenshot(); }
+    // A frame as the window draws it, at whatever shape the stage has now: only what changed
+    // is drawn again over the last frame, which must then show what a whole new drawing shows.
+    void Draw() {
+        Stage& stage = harness->GetStage();
+        const QRegion changed = stage.TakeChangedRegion();
+        const QSize size(std::max(1, stage.StageWidth()), std::max(1, stage.StageHeight()));
+        if (frame.size() != size) {
+            frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            stage.RenderTo(frame);
+            return;
+        }
+        stage.RenderRegion(frame, changed);
+        if (size.width() < 200 || size.height() < 200) return;
+        const QImage whole = stage.Snapshot();
+        // Pictures that settled while either was drawn are drawn again, as the next frame would.
+        stage.RenderRegion(frame, stage.TakeChangedRegion());
+        if (const QString fault = FirstDifference(frame, whole); !fault.isEmpty())
+            drawFault = QString("the redrawn %1x%2 frame differs from a whole drawing: ").arg(size.width()).arg(size.height()) + fault;
+    }
     void Activate() {
         harness->SetActive(false);
         harness->SetActive(true);
@@ -171,6 +221,8 @@ private:
     std::unique_ptr<Harness> harness;
     LumavoState* root = nullptr;
     const BitmapData* lastPhoto = nullptr;
+    QImage frame;
+    QString drawFault;
 };
 }  // namespace
 

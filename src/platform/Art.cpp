@@ -97,7 +97,7 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const QRect whole(0, 0, w, h);
     // Where the raster's pixels go on the target, unturned: at the nearest whole pixel.
     const QPointF at = m.map(bounds.topLeft());
-    const QPoint origin(int(std::round(at.x())), int(std::round(at.y())));
+    const QPoint origin(NearestPixel(at.x()), NearestPixel(at.y()));
     // Unturned art is rasterised only where it can show, with room to move: the park zoomed in
     // keeps no more pixels than the window shows. Turned art is always rasterised whole.
     const QRect needed = unturned ? ShownPart(painter, whole, origin) : whole;

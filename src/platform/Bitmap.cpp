@@ -42,7 +42,7 @@ void Bitmap::DrawContent(QPainter& painter) const {
 
     // Moving pictures (the wobble) keep their resampled pixels: the move is rounded to whole
     // pixels, an error of at most half a pixel, and only scale and rotation are resampled.
-    const QPointF whole(std::round(device.dx()), std::round(device.dy()));
+    const QPointF whole(NearestPixel(device.dx()), NearestPixel(device.dy()));
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const qint64 sourceKey = image.cacheKey();
     const QRect bounds = rest.mapRect(QRectF(image.rect())).toAlignedRect();
@@ -114,13 +114,13 @@ bool Bitmap::AdoptKeptCopy(const QTransform& rest, qint64 sourceKey, const QRect
 QImage Bitmap::ShownPixels(const QTransform& device, QPoint* at) const {
     if (!data || data->Image().isNull()) return {};
     if (MovesByWholePixels(device)) {
-        *at = QPoint(int(std::lround(device.dx())), int(std::lround(device.dy())));
+        *at = QPoint(NearestPixel(device.dx()), NearestPixel(device.dy()));
         return data->Image();
     }
     const QTransform rest(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     const QRect bounds = rest.mapRect(QRectF(data->Image().rect())).toAlignedRect();
     if (!AdoptKeptCopy(rest, data->Image().cacheKey(), bounds)) return {};
-    *at = QPoint(int(std::round(device.dx())), int(std::round(device.dy()))) + resampled.offset;
+    *at = QPoint(NearestPixel(device.dx()), NearestPixel(device.dy())) + resampled.offset;
     return resampled.image;
 }
 

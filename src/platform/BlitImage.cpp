@@ -110,7 +110,7 @@ bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans) 
     const QTransform& transform = painter.transform();
     if (!MovesByWholePixels(transform)) return false;
 
-    const QPoint origin(int(std::lround(transform.dx())), int(std::lround(transform.dy())));
+    const QPoint origin(NearestPixel(transform.dx()), NearestPixel(transform.dy()));
     const QRect placed = QRect(origin, image.size()).intersected(*limit);
     if (placed.isEmpty()) return true;
     const int fromX = placed.left() - origin.x();

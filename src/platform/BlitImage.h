@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 class ImageSpans;
 class QImage;
 class QPainter;
 class QTransform;
+
+// The pixel a coordinate rounds to, halves upward: moving the target by whole pixels moves the
+// result by as much, so a part of the stage drawn on its own matches the whole drawing.
+inline int NearestPixel(double value) { return int(std::floor(value + 0.5)); }
 
 // Whether a transform only moves by whole pixels, so that an image drawn through it is copied
 // pixel for pixel.

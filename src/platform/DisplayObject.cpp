@@ -264,7 +264,7 @@ bool CoversTarget(const DisplayObject& child, const QTransform& parentToDevice, 
     const QImage& image = bitmap->GetBitmapData()->Image();
     const QTransform device = child.Matrix() * parentToDevice;
     if (image.isNull() || !MovesByWholePixels(device)) return false;
-    const QPoint at(int(std::lround(device.dx())), int(std::lround(device.dy())));
+    const QPoint at(NearestPixel(device.dx()), NearestPixel(device.dy()));
     if (at.x() > 0 || at.y() > 0 || at.x() + image.width() < target->width() ||
         at.y() + image.height() < target->height())
         return false;
@@ -451,6 +451,9 @@ bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, 
         c.shape = shape;
         c.offset = area.topLeft();
         c.version = drawVersion;
+        // The picture rounds a little differently from the drawing it replaces: where that
+        // drawing still shows, it is drawn again from the picture.
+        if (stage) stage->NoteChange(this);
     }
     painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
     painter.setOpacity(1);

@@ -1,5 +1,7 @@
 #include "platform/DrawLimit.h"
 
+#include "platform/BlitImage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -62,8 +64,8 @@ DrawLimitScope::DrawLimitScope(QPainter& painter, const QRectF& local, const QTr
         return;
     }
     const QRectF mapped = toDevice.mapRect(local);
-    const QRect rect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
-                     QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    const QRect rect(QPoint(NearestPixel(mapped.left()), NearestPixel(mapped.top())),
+                     QPoint(NearestPixel(mapped.right()) - 1, NearestPixel(mapped.bottom()) - 1));
     painter.resetTransform();
     painter.setClipRect(rect, Qt::IntersectClip);
     const bool known = outer && outerSeen;
