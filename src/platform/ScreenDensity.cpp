@@ -22,7 +22,8 @@ double ScreenDensity::DotsPerInch() {
     if (Override()) {
         dotsPerInch = *Override();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        dotsPerInch = screen->physicalDotsPerInch();
+        // Qt counts the screen's logical pixels; the stage measures in device pixels.
+        dotsPerInch = screen->physicalDotsPerInch() * screen->devicePixelRatio();
     }
     return Sane(dotsPerInch) ? dotsPerInch : FALLBACK_DPI;
 }

@@ -51,6 +51,11 @@ StageWindow::StageWindow(Stage& stage, Clock& clock) : stage(stage), clock(clock
     });
 }
 
+void StageWindow::Wake() {
+    CatchUp();
+    Schedule();
+}
+
 bool StageWindow::Ticking() const { return pacer.isActive() || tickAsked; }
 
 bool StageWindow::event(QEvent* event) {
@@ -222,7 +227,7 @@ void StageWindow::wheelEvent(QWheelEvent* event) {
 void StageWindow::touchEvent(QTouchEvent* event) {
     CatchUp();
     for (const QEventPoint& p : event->points()) {
-        const QPointF at = ToStage(p.position());
+        const QPointF at = ToStage(p.scenePosition());
         switch (p.state()) {
             case QEventPoint::Pressed: stage.TouchBegin(p.id(), at); break;
             case QEventPoint::Updated: stage.TouchMove(p.id(), at); break;

@@ -18,6 +18,10 @@ class StageWindow : public QRasterWindow {
 public:
     StageWindow(Stage& stage, Clock& clock);
 
+    // Takes up work started from outside the window's own events: what changed is painted and
+    // ticking starts if something now animates.
+    void Wake();
+
     // What the host has done, for its tests and benchmarks.
     int Ticks() const { return ticks; }
     int Paints() const { return paints; }
