@@ -101,6 +101,25 @@ TEST_F(StageWindowTest, TicksWhileSomethingAnimatesAndStopsWhenNothingIsSchedule
     EXPECT_EQ(window->Ticks(), still);
 }
 
+TEST_F(StageWindowTest, AHiddenWindowNeitherTicksNorPaintsAndComesBackInOneCappedStep) {
+    clock.OnFrame(this, [] {});
+    window->Wake();
+    ASSERT_TRUE(WaitFor([&] { return window->Ticks() >= 3; }));
+    window->hide();
+    ASSERT_TRUE(WaitFor([&] { return !window->isExposed(); }));
+    const int ticks = window->Ticks();
+    const int paints = window->Paints();
+    const double hiddenAt = clock.Now();
+    Spin(400);
+    EXPECT_EQ(window->Ticks(), ticks);
+    EXPECT_EQ(window->Paints(), paints);
+
+    window->show();
+    ASSERT_TRUE(WaitFor([&] { return window->Ticks() > ticks; }));
+    EXPECT_LE(clock.Now() - hiddenAt, StageWindow::MAX_STEP_SECONDS + 0.1);
+    clock.RemoveFrameListener(this);
+}
+
 TEST_F(StageWindowTest, WakesForTheNextDueCallWhileStill) {
     ASSERT_TRUE(WaitFor([&] { return !window->Ticking(); }));
     bool called = false;
