@@ -401,6 +401,17 @@ QRect DisplayObject::StageRect() const {
     return area.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+namespace {
+// A part of the stage drawn on its own moves the transform by whole pixels, which leaves the
+// fraction a few units of the last place apart: still the same picture.
+bool SameShape(const QTransform& a, const QTransform& b) {
+    constexpr double CLOSE = 1e-6;
+    return std::abs(a.m11() - b.m11()) < CLOSE && std::abs(a.m12() - b.m12()) < CLOSE &&
+           std::abs(a.m21() - b.m21()) < CLOSE && std::abs(a.m22() - b.m22()) < CLOSE &&
+           std::abs(a.dx() - b.dx()) < CLOSE && std::abs(a.dy() - b.dy()) < CLOSE && a.type() == b.type();
+}
+}  // namespace
+
 struct DisplayObject::CachedPicture {
     QImage image;
     std::optional<ImageSpans> spans;
@@ -425,15 +436,16 @@ bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, 
     if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const QPoint move(int(std::floor(toDevice.dx())), int(std::floor(toDevice.dy())));
+    // A whole pixel that comes out a hair below itself stays that pixel.
+    const QPoint move(int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6)));
     const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
     if (!cached) cached = std::make_unique<CachedPicture>();
     CachedPicture& c = *cached;
-    if (c.image.isNull() || c.version != drawVersion || c.shape != shape) {
+    if (c.image.isNull() || c.version != drawVersion || !SameShape(c.shape, shape)) {
         c.image = QImage();
         c.spans.reset();
         // While it changes from frame to frame it is drawn as it is; kept once it holds still.
-        const bool settled = c.seenVersion == drawVersion && c.seenShape == shape;
+        const bool settled = c.seenVersion == drawVersion && SameShape(c.seenShape, shape);
         c.seenVersion = drawVersion;
         c.seenShape = shape;
         if (!settled) return false;

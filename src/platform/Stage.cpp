@@ -177,7 +177,12 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
 }
 
 void Stage::RenderPart(QImage& part, QPoint origin) {
-    part.fill(Qt::black);
+    // Row by row: QImage::fill hands a large image to a thread pool, and waking its threads
+    // costs more than the fill of a part of a frame.
+    for (int y = 0; y < part.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        std::fill(row, row + part.width(), QRgb(0xff000000));
+    }
     QPainter painter(&part);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     // Pictures keep what the whole stage shows of them, not just this part.
