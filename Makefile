@@ -39,8 +39,14 @@ SEEDS  ?= 1
 stress: build
 	./$(BUILD)/lumavo_stress $(EVENTS) $(SEED) $(SEEDS)
 
+BENCH_FLAGS := --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+# The real window's benchmarks run on X, each under a virtual server of its own; the rest offscreen.
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; case $$b in \
+		*/bench_window_*) QT_QPA_PLATFORM=xcb $(XVFB) $$b $(BENCH_FLAGS);; \
+		*) QT_QPA_PLATFORM=offscreen $$b $(BENCH_FLAGS);; \
+	esac; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

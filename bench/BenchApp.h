@@ -1,7 +1,7 @@
 #pragma once
 
-// What every benchmark program of the whole application shares: Qt on the offscreen platform
-// with the embedded fonts, and Lumavo started on a harness as if English were stored.
+// What every benchmark program of the whole application shares: Qt with the embedded fonts,
+// and Lumavo started on a harness as if English (or another language) were stored.
 #include "app/Application.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
@@ -14,16 +14,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 class BenchApp {
 public:
-    BenchApp(int width, int height) {
+    // An empty `language` is a first launch.
+    BenchApp(int width, int height, const QString& language = StringManager::ENGLISH,
+             double dpi = Harness::Options().dpi) {
         LocalStore::SetDirectory(store.path());
-        LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, "en");
+        if (!language.isEmpty()) LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, language);
         Harness::Options options;
         options.width = width;
         options.height = height;
+        options.dpi = dpi;
         options.storeDirectory = store.path();
         harness = std::make_unique<Harness>(options, [] { return CreateLumavo(); });
     }
@@ -36,8 +40,14 @@ private:
 };
 
 // The body of main() of a benchmark program; `reporter` may be null for the default one.
-inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+// Programs of the real window run on "xcb", under an X server; the others offscreen.
+inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter,
+                         const char* platform = "offscreen") {
+    if (qstrcmp(platform, "xcb") == 0 && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "%s: needs an X server: run it under xvfb-run -a -s \"-screen 0 1920x1080x24\"\n", argv[0]);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     QGuiApplication app(argc, argv);
     if (!Fonts::Register()) return 1;
     benchmark::Initialize(&argc, argv);

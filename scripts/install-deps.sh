@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-quicksand
-  xvfb xauth
+  xvfb xauth xdotool libxcb1-dev
+  imagemagick openbox wmctrl
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "_dev/Stats.h"
 #include "app/Application.h"
+#include "app/WindowReport.h"
 #include "harness/Render.h"
 #include "harness/Screenshot.h"
 #include "models/LumavoState.h"
@@ -10,11 +11,14 @@
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     // Read before Qt starts, so --help and a bad option work where no display can be opened.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -47,12 +51,13 @@ int main(int argc, char** argv) {
 
     Clock& clock = Clock::Current();
     Stage stage(options.width, options.height);
-    stage.AddChild(CreateLumavo());
+    LumavoState* root = stage.AddChild(CreateLumavo());
     if (options.stats) stage.AddChild(std::make_unique<Stats>());
 
     StageWindow window(stage, clock);
     window.setTitle("Lumavo");
     window.resize(options.width, options.height);
+    const auto report = WindowReport::FromEnvironment(stage, *root, window, sinceStart);
     if (options.fullscreen)
         window.showFullScreen();
     else
