@@ -130,12 +130,29 @@ void Change(const DisplayObject& object, T& field, T value) {
 }
 }  // namespace
 
-void DisplayObject::SetX(double value) { Change(*this, x, value); }
-void DisplayObject::SetY(double value) { Change(*this, y, value); }
-void DisplayObject::SetPosition(double px, double py) {
-    Change(*this, x, px);
-    Change(*this, y, py);
+void DisplayObject::SetX(double value) { MoveTo(value, y); }
+void DisplayObject::SetY(double value) { MoveTo(x, value); }
+void DisplayObject::SetPosition(double px, double py) { MoveTo(px, py); }
+
+void DisplayObject::MoveTo(double px, double py) {
+    if (x == px && y == py) return;
+    if (pixelSnapping && stage) {
+        // A move within the same whole pixel draws nothing new.
+        const QTransform parentToStage = parent ? parent->ConcatenatedMatrix() : QTransform();
+        const QPointF from = parentToStage.map(QPointF(x, y));
+        const QPointF to = parentToStage.map(QPointF(px, py));
+        if (NearestPixel(from.x()) == NearestPixel(to.x()) && NearestPixel(from.y()) == NearestPixel(to.y())) {
+            x = px;
+            y = py;
+            return;
+        }
+    }
+    Invalidate();
+    x = px;
+    y = py;
 }
+
+void DisplayObject::SetPixelSnapping(bool value) { Change(*this, pixelSnapping, value); }
 void DisplayObject::SetScaleX(double value) { Change(*this, scaleX, value); }
 void DisplayObject::SetScaleY(double value) { Change(*this, scaleY, value); }
 void DisplayObject::SetScale(double value) {
@@ -311,8 +328,11 @@ void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, 
     if (!visible) return;
     const double accumulated = parentAlpha * alpha;
     if (accumulated <= 0) return;
-    const QTransform toDevice = Matrix() * parentToDevice;
+    QTransform toDevice = Matrix() * parentToDevice;
     if (!toDevice.isInvertible()) return;
+    if (pixelSnapping)
+        toDevice *= QTransform::fromTranslate(NearestPixel(toDevice.dx()) - toDevice.dx(),
+                                              NearestPixel(toDevice.dy()) - toDevice.dy());
     if (clipRect.isNull()) return RenderBody(painter, toDevice, accumulated);
     const DrawLimitScope limit(painter, clipRect, toDevice);
     RenderBody(painter, toDevice, accumulated);

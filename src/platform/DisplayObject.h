@@ -130,6 +130,10 @@ public:
     // Draws the object and its children only inside a rectangle of its own space; a null
     // rectangle draws everything.
     void SetClipRect(const QRectF& local);
+    // Draws the object moved to the nearest whole stage pixel, so that moving it by fractions of
+    // a pixel (a shaking camera) draws again only when it reaches another pixel. Its children
+    // keep their places within it.
+    void SetPixelSnapping(bool value);
 
 protected:
     // Own content, drawn before the children, in local coordinates.
@@ -144,6 +148,7 @@ protected:
 private:
     friend class Stage;
     void InsertChild(std::unique_ptr<DisplayObject> child, int index);
+    void MoveTo(double px, double py);
     void DetachFromStage();
     void AttachToStage(Stage* value);
     void RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
@@ -160,6 +165,7 @@ private:
     bool visible = true;
     bool mouseEnabled = true;
     bool mouseChildren = true;
+    bool pixelSnapping = false;
     BlendMode blendMode = BlendMode::Normal;
     ColorTransform colorTransform;
     std::vector<std::shared_ptr<Filter>> filters;

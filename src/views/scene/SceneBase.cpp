@@ -13,6 +13,9 @@ SceneBase::SceneBase(LumavoState* lumavoState, std::unique_ptr<Clip> content) : 
     SetName("scene_mc");
     content_mc = AddChild(std::move(content));
     content_mc->SetName("content_mc");
+    // The hand-held wobble moves the scene by fractions of a pixel a frame; at whole pixels,
+    // as its pictures are drawn anyway, the window is repainted only when it has moved one.
+    content_mc->SetPixelSnapping(true);
     subject_mc = content_mc->Child<Clip>("subject_mc");
     background_mc = content_mc->Child<Clip>("background_mc");
     backgroundBlurs_mc = background_mc ? background_mc->Child<Clip>("backgroundBlurs_mc") : nullptr;
