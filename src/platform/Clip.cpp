@@ -51,7 +51,8 @@ void Clip::ApplyPlacements() {
 void Clip::Play() {
     if (playing) return;
     playing = true;
-    Clock::Current().OnFrame(this, [this] { Tick(); });
+    // Behind a covering screen the scene goes on playing, but need not keep the window ticking.
+    Clock::Current().OnFrame(this, [this] { Tick(); }, [this] { return IsShown(); });
 }
 
 void Clip::Stop() {

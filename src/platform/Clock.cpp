@@ -63,10 +63,10 @@ void Clock::Cancel(Id id) {
     std::erase_if(queue, [id](const auto& item) { return item.second.id == id; });
 }
 
-void Clock::OnFrame(const void* owner, std::function<void()> fn) {
+void Clock::OnFrame(const void* owner, std::function<void()> fn, std::function<bool()> shown) {
     for (const auto& l : frameListeners)
         if (l->owner == owner) return;
-    frameListeners.push_back(std::make_shared<FrameListener>(FrameListener{owner, std::move(fn)}));
+    frameListeners.push_back(std::make_shared<FrameListener>(FrameListener{owner, std::move(fn), std::move(shown)}));
 }
 
 void Clock::RemoveFrameListener(const void* owner) {
@@ -83,7 +83,10 @@ void Clock::ForgetOwner(const void* owner) {
     tweens->KillTweensOf(owner);
 }
 
-bool Clock::Animating() const { return !frameListeners.empty() || tweens->Running(); }
+bool Clock::Animating() const {
+    return tweens->Running() ||
+           std::any_of(frameListeners.begin(), frameListeners.end(), [](const auto& l) { return !l->shown || l->shown(); });
+}
 
 std::optional<double> Clock::NextDue() const {
     if (queue.empty()) return std::nullopt;

@@ -50,8 +50,9 @@ public:
     Id Every(double interval, const void* owner, std::function<void()> fn);
     void Cancel(Id id);
 
-    // Per-frame tick at FRAME_RATE, in subscription order; one listener per owner.
-    void OnFrame(const void* owner, std::function<void()> fn);
+    // Per-frame tick at FRAME_RATE, in subscription order; one listener per owner. A listener
+    // with `shown` that says no (a timeline nothing shows) still ticks, but keeps no host awake.
+    void OnFrame(const void* owner, std::function<void()> fn, std::function<bool()> shown = {});
     void RemoveFrameListener(const void* owner);
 
     // Forgets every delayed call, timer, frame listener and tween that belongs to `owner`.
@@ -59,8 +60,8 @@ public:
 
     TweenEngine& Tweens() { return *tweens; }
 
-    // Whether anything moves from tick to tick: a playing timeline or a running tween. A host
-    // that sees neither may stop ticking until NextDue().
+    // Whether anything seen moves from tick to tick: a shown playing timeline or a running tween
+    // of something shown. A host that sees neither may stop ticking until NextDue().
     bool Animating() const;
     // Seconds until the next delayed call or timer is due; nothing when none waits.
     std::optional<double> NextDue() const;
@@ -93,6 +94,7 @@ private:
     struct FrameListener {
         const void* owner;
         std::function<void()> fn;
+        std::function<bool()> shown;
     };
     std::vector<std::shared_ptr<FrameListener>> frameListeners;
     std::unique_ptr<TweenEngine> tweens;

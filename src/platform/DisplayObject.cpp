@@ -33,6 +33,13 @@ void DisplayObject::DisposeChildren() {
 
 Stage* DisplayObject::GetStage() const { return stage; }
 
+bool DisplayObject::IsShown() const {
+    if (!stage) return false;
+    for (const DisplayObject* node = this; node; node = node->parent)
+        if (!node->visible) return false;
+    return true;
+}
+
 DisplayObject* DisplayObject::Root() const {
     const DisplayObject* node = this;
     while (node->parent && !dynamic_cast<const Stage*>(node->parent)) node = node->parent;

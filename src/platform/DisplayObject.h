@@ -34,6 +34,8 @@ public:
 
     DisplayObject* Parent() const { return parent; }
     Stage* GetStage() const;
+    // On the stage and visible all the way up: what moves in it can be seen.
+    bool IsShown() const;
     // The topmost ancestor below the stage (the object itself when it has no parent).
     DisplayObject* Root() const;
 

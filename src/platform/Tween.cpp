@@ -169,7 +169,9 @@ bool TweenEngine::IsTweening(const void* target) const {
 }
 
 bool TweenEngine::Running() const {
-    return std::any_of(tweens.begin(), tweens.end(), [](const auto& t) { return t->started && !t->dead; });
+    // A tween of something hidden changes nothing to see; its end is a clock event of its own.
+    return std::any_of(tweens.begin(), tweens.end(),
+                       [](const auto& t) { return t->started && !t->dead && t->target->IsShown(); });
 }
 
 void Tweener::To(DisplayObject* target, double seconds, TweenVars vars) {

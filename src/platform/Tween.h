@@ -37,7 +37,7 @@ public:
     void To(DisplayObject* target, double seconds, TweenVars vars);
     void KillTweensOf(const void* target);
     bool IsTweening(const void* target) const;
-    // Whether a tween is under way; one still waiting out its delay is not.
+    // Whether a tween of something shown is under way; one still waiting out its delay is not.
     bool Running() const;
     // Brings every tween to the clock's current time.
     void Update();

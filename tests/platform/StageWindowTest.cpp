@@ -1,5 +1,6 @@
 #include "platform/StageWindow.h"
 
+#include "platform/Clip.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
@@ -99,6 +100,22 @@ TEST_F(StageWindowTest, TicksWhileSomethingAnimatesAndStopsWhenNothingIsSchedule
     const int still = window->Ticks();
     Spin(200);
     EXPECT_EQ(window->Ticks(), still);
+}
+
+TEST_F(StageWindowTest, ATimelineNothingShowsKeepsTheWindowStill) {
+    auto* cover = stage->AddChild(std::make_unique<DisplayObject>());
+    auto* clip = cover->AddChild(std::make_unique<Clip>(10));
+    clip->Play();
+    window->Wake();
+    ASSERT_TRUE(WaitFor([&] { return clip->CurrentFrame() > 2; }));
+    cover->SetVisible(false);
+    ASSERT_TRUE(WaitFor([&] { return !window->Ticking(); }));
+    const int ticks = window->Ticks();
+    Spin(200);
+    EXPECT_EQ(window->Ticks(), ticks);
+    cover->SetVisible(true);
+    window->Wake();
+    EXPECT_TRUE(WaitFor([&] { return window->Ticks() > ticks + 2; }));
 }
 
 TEST_F(StageWindowTest, AHiddenWindowNeitherTicksNorPaintsAndComesBackInOneCappedStep) {
