@@ -18,14 +18,6 @@
 namespace {
 void Line(const QString& text) { std::fprintf(stderr, "lumavo-report %s\n", qPrintable(text)); }
 
-// Hidden anywhere up the tree means not drawn and not pressable.
-bool Shown(const DisplayObject& object, const Stage& stage) {
-    if (object.GetStage() != &stage) return false;
-    for (const DisplayObject* p = &object; p && p != &stage; p = p->Parent())
-        if (!p->Visible()) return false;
-    return true;
-}
-
 QString Path(const DisplayObject& object, const DisplayObject& root) {
     QStringList names;
     for (const DisplayObject* p = &object; p && p != &root; p = p->Parent())
@@ -99,7 +91,7 @@ void WindowReport::ReportLayout() {
                                      distance ? distance->FindByName("text_txt") : nullptr};
     // The viewfinder window is an invisible marker: what counts is that the viewfinder shows.
     for (const DisplayObject* place : places)
-        if (place && place->Parent() && Shown(*place->Parent(), stage)) ReportRect("rect", *place);
+        if (place && place->Parent() && place->Parent()->IsShown()) ReportRect("rect", *place);
     Line("layout-end " + QString::number(seq));
 }
 
