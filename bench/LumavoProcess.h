@@ -36,7 +36,7 @@ public:
         bool report = false;
     };
 
-    // Seeds the store through the process-wide store directory: make it before any harness.
+    // Fills the store through the process-wide store directory: make it before any harness.
     LumavoProcess(const XDisplay& display, const Options& options)
         : display(display), size(options.size), report(options.report) {
         if (!options.language.isEmpty()) {
