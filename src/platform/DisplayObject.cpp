@@ -412,9 +412,7 @@ void DisplayObject::Invalidate() const {
 }
 
 QRect DisplayObject::StageRect() const {
-    if (!stage) return {};
-    for (const DisplayObject* node = this; node; node = node->parent)
-        if (!node->visible) return {};
+    if (!IsShown()) return {};
     const QRectF local = LocalBounds(*this);
     if (local.isNull()) return {};
     QRectF area = ConcatenatedMatrix().mapRect(local);

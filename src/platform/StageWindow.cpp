@@ -76,11 +76,7 @@ bool StageWindow::event(QEvent* event) {
 }
 
 void StageWindow::Tick() {
-    const qint64 now = wall.nsecsElapsed();
-    const double step = std::min((now - lastTick) / 1e9, allowedStep);
-    lastTick = now;
-    allowedStep = MAX_STEP_SECONDS;
-    clock.Advance(step);
+    AdvanceToNow();
     ++ticks;
     Schedule();
 }
@@ -88,7 +84,10 @@ void StageWindow::Tick() {
 void StageWindow::CatchUp() {
     // While ticking the clock is at most a tick behind; a clock that stood still moves on
     // now, so that what the input starts is timed from the moment it came.
-    if (!started || Ticking()) return;
+    if (started && !Ticking()) AdvanceToNow();
+}
+
+void StageWindow::AdvanceToNow() {
     const qint64 now = wall.nsecsElapsed();
     const double step = std::min((now - lastTick) / 1e9, allowedStep);
     lastTick = now;

@@ -50,6 +50,8 @@ private:
     void Tick();
     // Brings a clock that stood still up to wall time before input lands on the stage.
     void CatchUp();
+    // Steps the clock by the wall time since the last step, at most the allowed step.
+    void AdvanceToNow();
     // After anything happened: asks for a paint of what changed, and for the next tick or wake.
     void Schedule();
     void AskForTick();
