@@ -2,6 +2,7 @@
 #include "_dev/Stats.h"
 #include "app/Application.h"
 #include "app/WindowReport.h"
+#include "app/WindowSystemStart.h"
 #include "harness/Render.h"
 #include "harness/Screenshot.h"
 #include "models/LumavoState.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -41,7 +43,9 @@ int main(int argc, char** argv) {
                              "'lumavo screenshot' and 'lumavo render' work without one\n");
         return 1;
     }
+    auto windowSystemStart = std::make_unique<WindowSystemStart>();
     QGuiApplication app(argc, argv);
+    windowSystemStart.reset();
     QGuiApplication::setApplicationName("Lumavo");
     QGuiApplication::setOrganizationName("Lumavo");
     if (!Fonts::Register()) return 1;

@@ -11,9 +11,10 @@
 #include "platform/BitmapData.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
+#include "platform/OutputFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -50,7 +51,34 @@ QImage TakePhoto(Harness& harness, const LoadableSettings& settings) {
     return photo ? photo->Image().copy() : QImage();
 }
 
+namespace {
+
+bool Fail(const OutputFile& output, const QString& reason) {
+    std::fprintf(stderr, "lumavo: cannot write %s: %s\n", qPrintable(output.Path()), qPrintable(reason));
+    return false;
+}
+
+}  // namespace
+
+bool PrepareOutput(OutputFile& output) {
+    const QString problem = output.Prepare();
+    return problem.isEmpty() || Fail(output, problem);
+}
+
+bool WritePng(OutputFile& output, const QImage& image) {
+    // Encoded in memory, so that the disk's errors come back here rather than through the encoder.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image)) return Fail(output, writer.errorString());
+    const QString problem = output.Write(png);
+    return problem.isEmpty() || Fail(output, problem);
+}
+
 int RenderPhoto(const CommandLine& options) {
+    OutputFile output(options.output);
+    if (!PrepareOutput(output)) return 1;
     QTemporaryDir store;
     if (!store.isValid()) {
         std::fprintf(stderr, "lumavo: cannot make a temporary directory for the render's store\n");
@@ -80,10 +108,5 @@ int RenderPhoto(const CommandLine& options) {
         std::fprintf(stderr, "lumavo: the camera screen made no photo\n");
         return 1;
     }
-    QDir().mkpath(QFileInfo(options.output).absolutePath());
-    if (!photo.save(options.output, "PNG")) {
-        std::fprintf(stderr, "lumavo: cannot write %s\n", qPrintable(options.output));
-        return 1;
-    }
-    return 0;
+    return WritePng(output, photo) ? 0 : 1;
 }

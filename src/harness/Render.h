@@ -3,6 +3,7 @@
 #include <QImage>
 
 class Harness;
+class OutputFile;
 struct CommandLine;
 struct LoadableSettings;
 
@@ -14,6 +15,11 @@ void GoToViewfinder(Harness& harness);
 // viewfinder and lets the clock run until the photo is done. Returns the final image, or a
 // null image when no photo could be made.
 QImage TakePhoto(Harness& harness, const LoadableSettings& settings);
+
+// Prepares the file named for a command's output; on failure says why in one line.
+bool PrepareOutput(OutputFile& output);
+// Writes `image` there as a PNG; on failure says why in one line and leaves what was there.
+bool WritePng(OutputFile& output, const QImage& image);
 
 // Takes one photo headless with the settings of the command line and writes it as a PNG.
 // Returns the process exit status.

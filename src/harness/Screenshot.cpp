@@ -7,6 +7,7 @@
 #include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/LocalStore.h"
+#include "platform/OutputFile.h"
 
 #include <QTemporaryDir>
 
@@ -18,6 +19,8 @@ constexpr double SETTLE_SECONDS = 3;
 }  // namespace
 
 int TakeScreenshot(const CommandLine& options) {
+    OutputFile output(options.output);
+    if (!PrepareOutput(output)) return 1;
     QTemporaryDir store;
     if (!store.isValid()) {
         std::fprintf(stderr, "lumavo: cannot make a temporary directory for the screenshot's store\n");
@@ -45,9 +48,5 @@ int TakeScreenshot(const CommandLine& options) {
         }
         harness.Advance(SETTLE_SECONDS);
     }
-    if (!harness.SavePng(options.output)) {
-        std::fprintf(stderr, "lumavo: cannot write %s\n", qPrintable(options.output));
-        return 1;
-    }
-    return 0;
+    return WritePng(output, harness.Screenshot()) ? 0 : 1;
 }

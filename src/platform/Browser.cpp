@@ -2,6 +2,7 @@
 
 #include "platform/BrowserRecorder.h"
 #include "platform/SystemBrowser.h"
+#include "platform/WebAddress.h"
 
 #include <QGuiApplication>
 #include <QUrl>
@@ -21,11 +22,8 @@ bool Offscreen() {
 }  // namespace
 
 bool Browser::Open(const QString& url) {
-    const QUrl parsed(url, QUrl::StrictMode);
-    // QUrl lower-cases the scheme.
-    const bool web = parsed.scheme() == QLatin1String("http") || parsed.scheme() == QLatin1String("https");
-    if (!parsed.isValid() || !web || parsed.host().isEmpty()) return false;
-    return Current().OpenUrl(parsed);
+    if (!WebAddress::IsPlain(url)) return false;
+    return Current().OpenUrl(QUrl(url, QUrl::StrictMode));
 }
 
 Browser& Browser::Current() {

@@ -13,8 +13,8 @@ class Browser {
 public:
     virtual ~Browser() = default;
 
-    // Only http and https addresses are handed on; anything else is refused with false, so a
-    // stored or typed address can never start a local program or open a local file.
+    // Only plain http and https addresses (WebAddress::IsPlain) are handed on; anything else is
+    // refused with false, so an address can never start a local program or open a local file.
     static bool Open(const QString& url);
 
     static Browser& Current();

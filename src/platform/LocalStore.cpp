@@ -22,7 +22,7 @@ LocalStore::LocalStore(const QString& name)
     // QSettings reads a file it cannot open as empty.
     const QFileInfo file(filePath);
     if (!sealed && file.exists() && (file.isDir() || !QFile(filePath).open(QIODevice::ReadOnly))) {
-        ReportAccess("cannot be read; it is left as it is");
+        ReportAccess(QStringLiteral("cannot be read; it is left as it is"));
     }
 }
 
@@ -46,7 +46,9 @@ bool LocalStore::SetValue(const QString& key, const QString& value) {
     writer->setValue(key, value);
     writer->sync();
     if (writer->status() == QSettings::NoError) return true;
-    ReportAccess("cannot be written; new values hold only until the program ends");
+    // The shared contents may already hold it, but nothing promises that of a failed write.
+    unsaved.insert(key, value);
+    ReportAccess(QStringLiteral("cannot be written (%1); new values hold only until the program ends").arg(WriteProblem()));
     return false;
 }
 
@@ -86,8 +88,18 @@ bool LocalStore::KeepAside() {
     }
 }
 
-void LocalStore::ReportAccess(const char* problem) {
-    if (accessReported) return;
-    accessReported = true;
+QString LocalStore::WriteProblem() const {
+    const QFileInfo file(filePath);
+    if (file.isDir()) return QStringLiteral("it is a directory");
+    const QFileInfo directory(file.absolutePath());
+    if (directory.exists() && !directory.isWritable()) return QStringLiteral("its directory is not writable");
+    if (file.exists() && !file.isWritable()) return QStringLiteral("it is not writable");
+    if (file.exists() && !file.isReadable()) return QStringLiteral("it is not readable, and rewriting it would lose it");
+    return QStringLiteral("the disk refused the write");
+}
+
+void LocalStore::ReportAccess(const QString& problem) {
+    if (reported.contains(problem)) return;
+    reported.insert(problem);
     qWarning().noquote() << "LocalStore:" << filePath << problem;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,7 @@ class QSettings;
 // A small persistent key-value store: one INI file per name in Directory(), written out at
 // every SetValue. Nothing the file held is lost silently: a damaged file is kept aside as
 // "<name>.ini.corrupt-<n>" before anything is written, and a value that cannot be written out
-// still holds for this run. Each problem is reported once, in one line.
+// still holds for this run. Each distinct problem is reported once, in one line.
 class LocalStore {
 public:
     explicit LocalStore(const QString& name);
@@ -34,7 +35,8 @@ public:
 private:
     std::unique_ptr<QSettings> Open();
     bool KeepAside();
-    void ReportAccess(const char* problem);
+    QString WriteProblem() const;
+    void ReportAccess(const QString& problem);
 
     QString filePath;
     // Kept open for the whole life of the store: settings objects of one file share their
@@ -44,5 +46,5 @@ private:
     // new values live only here.
     bool sealed = false;
     QHash<QString, QString> unsaved;
-    bool accessReported = false;
+    QSet<QString> reported;
 };

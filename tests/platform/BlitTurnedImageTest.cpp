@@ -225,13 +225,14 @@ TEST(TurnedBlit, WithinADrawLimitOnlyWhatItLeavesWhole) {
             Prepare(painter, turned);
             painter.drawImage(QPointF(0, 0), source);
         }
-        QPainter painter(&byBlit);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        const DrawLimitScope scope(painter, limit, QTransform());
-        painter.setTransform(turned);
-        EXPECT_EQ(BlitTurnedImage(painter, source), whole) << limit.width();
-        if (!whole) painter.drawImage(QPointF(0, 0), source);
-        painter.end();
+        {
+            QPainter painter(&byBlit);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            const DrawLimitScope scope(painter, limit, QTransform());
+            painter.setTransform(turned);
+            EXPECT_EQ(BlitTurnedImage(painter, source), whole) << limit.width();
+            if (!whole) painter.drawImage(QPointF(0, 0), source);
+        }
         EXPECT_LE(WorstDifference(byBlit, byPainter), 1) << limit.width();
     }
 }

@@ -187,7 +187,12 @@ TEST_F(LocalStoreFiles, StoreThatCannotBeReadStartsEmptyAndLeavesItAlone) {
     EXPECT_FALSE(store.Contains("lang"));
     EXPECT_FALSE(store.SetValue("lang", "id"));
     EXPECT_EQ(store.Value("lang"), "id");
-    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_FALSE(store.SetValue("lang", "ro"));
+    EXPECT_EQ(store.Value("lang"), "ro");
+    // The unread file and the lost choice, each once.
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains("cannot be read"));
+    EXPECT_TRUE(warnings[1].contains("cannot be written (it is a directory)"));
     EXPECT_TRUE(QFileInfo(temp.filePath("Lumavo.ini/keep")).exists());
 }
 
@@ -212,8 +217,11 @@ TEST_F(LocalStorePermissions, ReadOnlyDirectoryKeepsTheFileAndTheNewValue) {
     EXPECT_EQ(store.Value("lang"), "uk");
     EXPECT_FALSE(store.SetValue("lang", "ru"));
     EXPECT_EQ(store.Value("lang"), "ru");
+    EXPECT_FALSE(store.SetValue("lang", "pl"));
+    EXPECT_EQ(store.Value("lang"), "pl");
     EXPECT_EQ(ReadFile(StorePath()), before);
-    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains("cannot be written (its directory is not writable)"));
 }
 
 TEST_F(LocalStorePermissions, UnreadableFileIsNeverOverwritten) {
@@ -223,9 +231,11 @@ TEST_F(LocalStorePermissions, UnreadableFileIsNeverOverwritten) {
     EXPECT_FALSE(store.Contains("lang"));
     EXPECT_FALSE(store.SetValue("lang", "en"));
     EXPECT_EQ(store.Value("lang"), "en");
+    EXPECT_FALSE(store.SetValue("lang", "de"));
     QFile::setPermissions(StorePath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ReadFile(StorePath()), "[General]\nlang=ko\n");
-    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[1].contains("cannot be written (it is not readable"));
 }
 
 TEST_F(LocalStorePermissions, DamagedFileThatCannotBeKeptAsideIsNeverWritten) {
