@@ -177,8 +177,11 @@ ColorMatrix PhotoProcessor::IsoLook(int isoIndex) {
 double PhotoProcessor::GrainAlpha(int isoIndex) { return isoIndex / 6.0 * MAX_GRAIN_ALPHA; }
 
 ColorTransform PhotoProcessor::Brightness(double exposureValue) const {
+    const double lift = exposureValue * LEVELS_PER_STOP;
     ColorTransform lifted = brightness;
-    lifted.redOffset = lifted.greenOffset = lifted.blueOffset = exposureValue * LEVELS_PER_STOP;
+    lifted.redOffset += lift;
+    lifted.greenOffset += lift;
+    lifted.blueOffset += lift;
     return lifted;
 }
 

@@ -54,6 +54,37 @@ TEST(PhotoLook, EachStopMovesEveryChannelBy51) {
     }
 }
 
+// The processor copies the container's colour transform when it is made; the stops come on top
+// of the copy's own offsets and leave its multipliers alone.
+TEST(PhotoLook, StopsAddToTheOffsetsOfTheCopiedTransform) {
+    PhotoApp app;
+    ColorTransform own;
+    own.redMultiplier = 0.5;
+    own.redOffset = 20;
+    own.greenOffset = -30;
+    own.blueOffset = 200;
+    app.Root().photo->SetColorTransform(own);
+    PhotoProcessor processor(&app.Root());
+    const struct { double stops; double red, green, blue; QRgb onGrey100; } cases[] = {
+        {0, 20, -30, 200, qRgb(70, 70, 255)},
+        {1, 71, 21, 251, qRgb(121, 121, 255)},
+        {-2, -82, -132, 98, qRgb(0, 0, 198)},
+    };
+    for (const auto& c : cases) {
+        const ColorTransform lifted = processor.Brightness(c.stops);
+        EXPECT_DOUBLE_EQ(lifted.redOffset, c.red) << c.stops;
+        EXPECT_DOUBLE_EQ(lifted.greenOffset, c.green) << c.stops;
+        EXPECT_DOUBLE_EQ(lifted.blueOffset, c.blue) << c.stops;
+        EXPECT_EQ(lifted.redMultiplier, 0.5) << c.stops;
+        EXPECT_EQ(lifted.alphaOffset, 0) << c.stops;
+        QImage grey(4, 4, QImage::Format_ARGB32_Premultiplied);
+        grey.fill(qRgb(100, 100, 100));
+        ColorTransformFilter(lifted).Apply(grey);
+        EXPECT_EQ(grey.pixel(1, 1), c.onGrey100) << c.stops << " stops";
+    }
+    app.Root().RemoveListenersOf(&processor);
+}
+
 TEST(PhotoLook, HighIsoDarkensStiffensAndGrains) {
     EXPECT_TRUE(PhotoProcessor::IsoLook(0).IsIdentity());
     EXPECT_EQ(PhotoProcessor::IsoLook(6), ColorMatrix().AdjustBrightness(-24).AdjustContrast(24));

@@ -6,11 +6,13 @@
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
 #include "models/LumavoState.h"
+#include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
+#include "platform/Tween.h"
 #include "support/LumavoApp.h"
 #include "views/camera/LumavoView.h"
 #include "views/camera/Viewfinder.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -226,6 +229,58 @@ TEST(PhotoFeedbackHiding, ReturnToTheViewfinderHidesAndCancelsTheAutoClose) {
     EXPECT_EQ(app.ButtonBg()->CurrentLabel(), "minimized");
 }
 
+namespace {
+struct EarlyCloseCase {
+    const char* name;
+    double pressTabAt;  // below 0: never
+    double closeAt;  // the view hides a fade (0.25 s) later
+};
+class PhotoFeedbackEarlyClose : public ::testing::TestWithParam<EarlyCloseCase> {};
+}  // namespace
+
+// Whatever the panel was doing when the photo closed, the next photo's panel starts closed, its
+// tab at rest and deaf until its own opening slide has ended.
+TEST_P(PhotoFeedbackEarlyClose, NextPhotoStartsClosedWithADeafTab) {
+    const EarlyCloseCase& c = GetParam();
+    PhotoApp app;
+    app.Snap(ManualSettings(8, 200));
+    if (c.pressTabAt >= 0) {
+        app.Advance(c.pressTabAt);
+        app.PressButton();
+        app.Advance(c.closeAt - c.pressTabAt);
+    } else {
+        app.Advance(c.closeAt);
+    }
+    app.Close();
+    app.Advance(1);
+    ExpectClosed(app);
+    EXPECT_FALSE(app.Feedback()->ButtonListens());
+
+    app.Snap(ManualSettings(8, 200));
+    ExpectClosed(app);
+    EXPECT_FALSE(app.Feedback()->ButtonListens());
+    EXPECT_DOUBLE_EQ(app.ArrowTurn(), 0);
+    app.Advance(0.1);
+    app.PressButton();
+    app.Advance(0.1);
+    ExpectClosed(app);
+    app.Advance(0.1);
+    EXPECT_EQ(app.ButtonBg()->CurrentLabel(), "maximizing");
+    EXPECT_FALSE(app.Feedback()->ButtonListens());
+    app.Advance(0.4);
+    ExpectOpen(app);
+    EXPECT_TRUE(app.Feedback()->ButtonListens());
+    app.PressButton();
+    EXPECT_EQ(app.ButtonBg()->CurrentLabel(), "minimizing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PhotoFeedbackEarlyClose,
+    ::testing::Values(EarlyCloseCase{"HiddenBeforeTheOpeningSlide", -1, 0.02},
+                      EarlyCloseCase{"HiddenDuringTheOpeningSlide", -1, 0.1}, EarlyCloseCase{"HiddenWhileOpen", -1, 0.8},
+                      EarlyCloseCase{"HiddenDuringTheClosingSlide", 0.8, 0.9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PhotoFeedbackLanguage, NewFontForTheNextTextWithoutComposingAgain) {
     PhotoApp app;
     app.Snap(ManualSettings(8, 200));
@@ -258,6 +313,34 @@ TEST(PhotoViewOrder, FeedbackComputesTheOpenHeightBeforeTheViewLaysItselfOut) {
 }
 
 namespace {
+// The face is a round sticker: its disc, not its turned bounds, must be on the stage.
+void ExpectFaceOnStage(PhotoApp& app) {
+    const Clip* faces = app.Faces();
+    const double r = faces->ScaleX() * FACE_ART / 2;
+    const QRectF stage(0, 0, app.app.H().GetStage().StageWidth(), app.StageHeight());
+    EXPECT_TRUE(stage.contains(QRectF(faces->X() - r, faces->Y() - r, 2 * r, 2 * r)))
+        << "face at (" << faces->X() << ", " << faces->Y() << ") radius " << r;
+}
+
+// At its full size the face sits in the margin left of the photo, jittered by at most a tenth
+// of its width at the start of the pop, and above the open panel.
+void ExpectFaceBesideThePhoto(PhotoApp& app) {
+    const Clip* faces = app.Faces();
+    const double margin = app.Photo()->X();
+    const double width = faces->ScaleX() * FACE_ART;
+    EXPECT_FALSE(Tweener::IsTweening(faces));
+    EXPECT_NEAR(faces->ScaleY(), faces->ScaleX(), 1e-12);
+    EXPECT_LE(std::abs(faces->X() - margin / 2), 0.07 * width + 1e-9);
+    // Where the top edge leaves room for the face at the peak of its pop (about 1.03 times its
+    // full size, so a little over half its width above its centre); lower where it does not.
+    const double wanted = app.View()->FeedbackMaximizedY() - width / 1.5;
+    if (wanted - 0.52 * width >= 0)
+        EXPECT_NEAR(faces->Y(), wanted, 1e-9);
+    else
+        EXPECT_GE(faces->Y(), wanted);
+    ExpectFaceOnStage(app);
+}
+
 struct FaceCase {
     const char* name;
     LoadableSettings settings;
@@ -275,18 +358,32 @@ TEST_P(PhotoViewFace, PopsUpTiltedBesideThePhotoAfterTheDelay) {
     app.Advance(0.01);
     ASSERT_TRUE(faces->Visible());
     EXPECT_EQ(faces->CurrentLabel(), GetParam().face);
-    const double photoX = app.Photo()->X();
-    const double fullScale = photoX * 1.1 / FACE_ART;
-    EXPECT_NEAR(faces->ScaleX(), 0.7 * fullScale, 1e-9);
     EXPECT_GE(faces->Rotation(), -20);
     EXPECT_LT(faces->Rotation(), 20);
-    EXPECT_LE(std::abs(faces->X() - photoX / 2), 0.07 * fullScale * FACE_ART + 1e-9);
-    EXPECT_NEAR(faces->Y(), app.View()->FeedbackMaximizedY() - fullScale * FACE_ART / 1.5, 1e-9);
-    app.Advance(0.15);
-    EXPECT_GT(faces->ScaleX(), fullScale);  // the overshoot of the pop
-    app.Advance(0.15);
-    EXPECT_NEAR(faces->ScaleX(), fullScale, 1e-9);
+    const double startScale = faces->ScaleX();
+    double largest = 0;
+    for (int step = 0; step < 30; ++step) {
+        ExpectFaceOnStage(app);
+        largest = std::max(largest, faces->ScaleX());
+        app.Advance(0.01);
+    }
+    const double fullScale = faces->ScaleX();
     EXPECT_NEAR(faces->ScaleY(), fullScale, 1e-9);
+    EXPECT_NEAR(startScale, 0.7 * fullScale, 1e-9);
+    EXPECT_GT(largest, fullScale);  // the overshoot of the pop
+    ExpectFaceBesideThePhoto(app);
+}
+
+TEST(PhotoViewFaceSize, FillsTheMarginButStaysOnTheStageAtTheFarthestJitterAndThePeakOfThePop) {
+    PhotoApp app;
+    app.Snap(GoodSettings());
+    app.Advance(0.66);
+    double largest = 0;
+    for (int step = 0; step < 30; ++step, app.Advance(0.01)) largest = std::max(largest, app.Faces()->ScaleX());
+    const double margin = app.Photo()->X();
+    const double width = app.Faces()->ScaleX() * FACE_ART;
+    EXPECT_GE(margin / 2 - 0.07 * width - largest * FACE_ART / 2, -1e-6);
+    EXPECT_GT(width, 0.8 * margin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, PhotoViewFace,
@@ -431,7 +528,8 @@ void ExpectLaidOut(PhotoApp& app, double W, double H, double photoScale, double 
 
     const DisplayObject* viewfinder = app.app.Find("viewfinderComplete_mc");
     const DisplayObject* line = app.View()->Child("photoMetaData_mc");
-    EXPECT_NEAR(line->Width(), viewfinder->Width() / 1.5, 1e-9);
+    EXPECT_NEAR(line->ScaleX() * SnappedPhotoView::META_DATA_WIDTH, viewfinder->Width() / 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(line->ScaleY(), line->ScaleX());
     EXPECT_EQ(line->X(), viewfinder->X());
     EXPECT_DOUBLE_EQ(line->Y(), photo->Y() + ph * 1.04);
 
@@ -460,8 +558,79 @@ TEST(PhotoViewLayoutResize, FollowsTheStageWhileShown) {
     PhotoApp app({.width = 1920, .height = 1080});
     app.Snap(GoodSettings());
     app.app.H().Resize(1280, 1024);
-    ExpectLaidOut(app, 1280, 1024, 0.95, 1.75);
+    // The photo of the larger stage would not fit: it shows as large as one taken now.
+    const Viewfinder* vf = app.app.Find<LumavoView>("lumavo_mc")->GetViewfinder();
+    EXPECT_NEAR(app.Photo()->Width(), 0.95 * std::trunc(vf->Window()->Width() * vf->ScaleX()), 1e-9);
+    ExpectLaidOut(app, 1280, 1024, app.Photo()->ScaleX(), 1.75);
 }
+
+namespace {
+struct ResizeCase {
+    const char* name;
+    int width, height, newWidth, newHeight;
+    double resizeAt;  // seconds after the photo shows
+    bool opensItself;  // the opening slide had not started: it runs to the new height
+};
+class PhotoViewResize : public ::testing::TestWithParam<ResizeCase> {};
+}  // namespace
+
+// After a resize the photo view looks as if the photo had been taken on the new stage: the
+// photo, its frame, the settings line, the back-to-examples button, the open height of the
+// panel and the face are where a photo shown at that size puts them.
+TEST_P(PhotoViewResize, LaysOutAsAPhotoTakenOnTheNewStage) {
+    const ResizeCase& c = GetParam();
+    PhotoApp fresh({.width = c.newWidth, .height = c.newHeight});
+    fresh.Snap(LongCritiqueSettings(), 8.8);
+    fresh.Advance(1);
+    const int openY = fresh.Feedback()->FeedbackY();
+
+    PhotoApp app({.width = c.width, .height = c.height});
+    app.Root().SetPhotoWasExamplePhoto(true);
+    app.Snap(LongCritiqueSettings(), 8.8);
+    app.Advance(c.resizeAt);
+    app.app.H().Resize(c.newWidth, c.newHeight);
+
+    EXPECT_EQ(app.Feedback()->FeedbackY(), openY);
+    EXPECT_EQ(app.View()->FeedbackMaximizedY(), openY);
+    // Within a pixel and a half: a photo's width and height are cut to whole pixels each on its
+    // own, and the places taken from them are rounded again.
+    for (const char* name : {"snappedPhotoContainer_mc", "photoFrameShadow_mc", "photoMetaData_mc", "backToExamples_mc"}) {
+        const QRectF shown = app.app.StageRect(name), expected = fresh.app.StageRect(name);
+        EXPECT_NEAR(shown.left(), expected.left(), 1.5) << name;
+        EXPECT_NEAR(shown.top(), expected.top(), 1.5) << name;
+        EXPECT_NEAR(shown.width(), expected.width(), 1.5) << name;
+        EXPECT_NEAR(shown.height(), expected.height(), 1.5) << name;
+    }
+    const bool wide = c.newWidth >= 1.6 * c.newHeight;
+    ExpectLaidOut(app, c.newWidth, c.newHeight, app.Photo()->ScaleX(), wide ? 1.9 : 1.75);
+    if (!c.opensItself) {
+        EXPECT_DOUBLE_EQ(app.Panel()->Y(), c.newHeight);
+        EXPECT_DOUBLE_EQ(app.Button()->Y(), app.Feedback()->MinButtonY());
+        EXPECT_TRUE(app.Feedback()->FeedbackOpen());
+        EXPECT_TRUE(app.Feedback()->ButtonListens());
+        app.PressButton();
+        app.Advance(0.4);
+        app.PressButton();
+    }
+    app.Advance(1);
+    ExpectOpen(app);
+    EXPECT_EQ(app.Panel()->Y(), openY);
+    ExpectFaceBesideThePhoto(app);
+    EXPECT_NEAR(app.Faces()->ScaleX() * FACE_ART, fresh.Faces()->ScaleX() * FACE_ART, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, PhotoViewResize,
+    ::testing::Values(ResizeCase{"TallerWhileOpen", 1280, 800, 1280, 1024, 1.5, false},
+                      ResizeCase{"WideToFourThirdsWhileOpen", 1920, 1080, 1024, 768, 1.5, false},
+                      ResizeCase{"FourThirdsToWide", 1024, 768, 1920, 1080, 1.5, false},
+                      ResizeCase{"TurnedToPortrait", 1280, 800, 800, 1280, 1.5, false},
+                      ResizeCase{"PortraitToLandscape", 768, 1024, 1024, 768, 1.5, false},
+                      ResizeCase{"ShortStage", 1280, 800, 1280, 480, 1.5, false},
+                      ResizeCase{"BeforeTheOpeningSlide", 1280, 800, 1280, 1024, 0.1, true},
+                      ResizeCase{"DuringTheOpeningSlide", 1280, 800, 1280, 1024, 0.5, false},
+                      ResizeCase{"DuringTheFacePop", 1280, 800, 1280, 1024, 0.8, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Writes the photo view with its critique open, and then closed, into $LUMAVO_SCREENSHOTS:
 // English and German, on a wide and on a 4:3 stage, for a photo taken with the real shutter.
@@ -488,3 +657,53 @@ TEST(PhotoViewScreenshots, CritiqueOpenInTwoLanguagesAndTwoShapes) {
         }
     }
 }
+
+namespace {
+class PhotoViewLabels : public ::testing::TestWithParam<const char*> {};
+
+// The box of a field in the coordinates of its parent.
+QRectF InParent(const TextField& field) { return field.Matrix().mapRect(field.ContentBounds()); }
+
+void ExpectUnclipped(const TextField& field) {
+    EXPECT_GE(field.FieldWidth(), field.TextWidth() + 2 * TextField::GUTTER) << field.Text().toStdString();
+    EXPECT_GE(field.FieldHeight(), field.TextHeight() + 2 * TextField::GUTTER) << field.Text().toStdString();
+}
+
+void ExpectInside(const QRectF& box, const QRectF& frame, const char* what) {
+    EXPECT_TRUE(frame.contains(box)) << what << ": (" << box.left() << ", " << box.top() << ") to (" << box.right()
+                                     << ", " << box.bottom() << ") leaves (" << frame.left() << ", " << frame.top()
+                                     << ") to (" << frame.right() << ", " << frame.bottom() << ")";
+}
+}  // namespace
+
+TEST_P(PhotoViewLabels, StayInsideTheirFramesWithAMargin) {
+    PhotoApp app({.language = GetParam()});
+    app.Root().SetPhotoWasExamplePhoto(true);
+    // The longest settings line there is: every part at its widest, and the tripod.
+    app.Snap(ManualSettings(22, 4000, 6400, true, 1));
+    app.Advance(1);
+    const double M = SnappedPhotoView::LABEL_MARGIN;
+
+    // Below the arrow's disc, (-110, -50) with radius 36, and inside the tab.
+    const auto* back = app.View()->Find<TextField>("backToExamples_txt");
+    const QRectF tab = Art::ElementBounds("photo", "backToExamplesButton");
+    ExpectUnclipped(*back);
+    ExpectInside(InParent(*back), QRectF(QPointF(tab.left() + M, -50 + 36), QPointF(tab.right() - M, tab.bottom() - M)),
+                 "back to the examples");
+
+    // Inside its box, and on the stage under the print.
+    const auto* line = app.View()->Find<TextField>("photoMetaData_txt");
+    ExpectUnclipped(*line);
+    ExpectInside(InParent(*line),
+                 QRectF(line->X(), 0, SnappedPhotoView::META_DATA_WIDTH - M, SnappedPhotoView::META_DATA_HEIGHT),
+                 "settings line");
+    const QRectF print = app.app.StageRect("photoFrameShadow_mc");
+    const QRectF photo = app.app.StageRect("snappedPhotoContainer_mc");
+    ExpectInside(app.app.StageRect("photoMetaData_txt"),
+                 QRectF(QPointF(print.left(), photo.bottom()), QPointF(print.right(), app.StageHeight())),
+                 "settings line on the stage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhotoViewLabels,
+                         ::testing::Values("da", "de", "en", "es", "fr", "id", "it", "pl", "pt", "ro", "sv", "ru", "uk", "ko"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -36,6 +36,8 @@ std::unique_ptr<Clip> MakeArrow() {
     arrow->SetName("arrowAnimated_mc");
     Clip* clip = arrow.get();
     DisplayObject* shape = clip->AddChild(std::make_unique<ArtShape>(ART, "feedbackArrow"));
+    // The first frame is the arrow at rest, pointing up.
+    clip->AddFrameScript(1, [shape] { shape->SetRotation(0); });
     clip->AddLabel(ARROW_DOWN_FROM, "down");
     clip->AddLabel(ARROW_UP_FROM, "up");
     for (int step = 0; step < ARROW_TURN_FRAMES; ++step) {
@@ -88,7 +90,7 @@ PhotoFeedback::PhotoFeedback(LumavoState* lumavoState) : lumavoState(lumavoState
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &PhotoFeedback::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
         wrapper->SetY(stage.StageHeight());
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
+        stage.AddEventListener(Stage::RESIZE, this, &PhotoFeedback::StageResizeHandler);
     });
 }
 
@@ -125,20 +127,48 @@ void PhotoFeedback::Show() {
     const LVStrings* table = lumavoState->strings->currentLanguage();
     feedback_txt->SetText(table ? FeedbackComposer::Text(*table, fragmentKeys) : QString());
     feedback_txt->SetFieldHeight(feedback_txt->FieldHeight() + TEXT_EXTRA_HEIGHT);
-    feedbackY = static_cast<int>(
-        std::trunc(StageHeight() - (feedback_txt->Height() + 2 * feedbackContent->Y()) * wrapper->ScaleY()));
+    feedbackY = OpenY();
     Layout();
     Clock::Current().DelayedCall(OPEN_DELAY, this, &PhotoFeedback::OpeningSlide);
     if (photoView) photoView->SetFeedbackMaximizedY(feedbackY);
     if (composer.OneLiner()) Clock::Current().DelayedCall(ONE_LINER_SECONDS, this, &PhotoFeedback::ClosingSlide);
 }
 
+// Neither slide outlives the photo: one that ended later would leave the next photo's tab
+// open and listening over a closed panel.
 void PhotoFeedback::Hide() {
     SetVisible(false);
+    Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::OpeningSlide);
+    Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::ClosingSlide);
+    Tweener::KillTweensOf(wrapper);
+    Tweener::KillTweensOf(openCloseButton_mc);
+    DisableButton();
     feedbackOpen = false;
     bg_mc->GotoAndStop("minimized");
+    arrowAnimated_mc->GotoAndStop(1);
     wrapper->SetY(StageHeight());
-    Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::ClosingSlide);
+    openCloseButton_mc->SetY(minButtonY);
+}
+
+int PhotoFeedback::OpenY() const {
+    return static_cast<int>(
+        std::trunc(StageHeight() - (feedback_txt->Height() + 2 * feedbackContent->Y()) * wrapper->ScaleY()));
+}
+
+// A slide under way would end where the old stage wanted it, so it ends at once; the layout
+// then puts the panel in its closed place, as after any resize, and the open height follows
+// the new stage.
+void PhotoFeedback::StageResizeHandler(Event&) {
+    if (Tweener::IsTweening(wrapper)) {
+        Tweener::KillTweensOf(wrapper);
+        Tweener::KillTweensOf(openCloseButton_mc);
+        SlideEnded(bg_mc->CurrentLabel() == "maximizing");
+    }
+    Layout();
+    if (!Visible()) return;
+    feedbackY = OpenY();
+    if (auto* photoView = lumavoState->Child<SnappedPhotoView>("snappedPhotoView_mc"))
+        photoView->SetFeedbackMaximizedY(feedbackY);
 }
 
 void PhotoFeedback::Layout() {
@@ -158,11 +188,8 @@ void PhotoFeedback::Layout() {
 
 void PhotoFeedback::OpeningSlide() {
     wrapper->SetY(StageHeight());
-    Tweener::To(wrapper, SLIDE_SECONDS, {.y = double(feedbackY), .ease = Ease::StrongOut, .onComplete = [this] {
-                                             feedbackOpen = true;
-                                             bg_mc->GotoAndStop("maximized");
-                                             EnableButton();
-                                         }});
+    Tweener::To(wrapper, SLIDE_SECONDS,
+                {.y = double(feedbackY), .ease = Ease::StrongOut, .onComplete = [this] { SlideEnded(true); }});
     bg_mc->GotoAndStop("maximizing");
     arrowAnimated_mc->GotoAndPlay("down");
     Tweener::To(openCloseButton_mc, SLIDE_SECONDS, {.y = double(feedbackY), .ease = Ease::StrongOut});
@@ -170,14 +197,17 @@ void PhotoFeedback::OpeningSlide() {
 
 void PhotoFeedback::ClosingSlide() {
     Clock::Current().KillDelayedCallsTo(this, &PhotoFeedback::ClosingSlide);
-    Tweener::To(wrapper, SLIDE_SECONDS, {.y = StageHeight(), .ease = Ease::StrongOut, .onComplete = [this] {
-                                             feedbackOpen = false;
-                                             bg_mc->GotoAndStop("minimized");
-                                             EnableButton();
-                                         }});
+    Tweener::To(wrapper, SLIDE_SECONDS,
+                {.y = StageHeight(), .ease = Ease::StrongOut, .onComplete = [this] { SlideEnded(false); }});
     bg_mc->GotoAndStop("minimizing");
     arrowAnimated_mc->GotoAndPlay("up");
     Tweener::To(openCloseButton_mc, SLIDE_SECONDS, {.y = minButtonY, .ease = Ease::StrongOut});
+}
+
+void PhotoFeedback::SlideEnded(bool open) {
+    feedbackOpen = open;
+    bg_mc->GotoAndStop(open ? "maximized" : "minimized");
+    EnableButton();
 }
 
 // Presses during a slide are ignored: the button listens again when the slide ends.

@@ -38,14 +38,18 @@ private:
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void ButtonPressHandler(Event& event);
+    void StageResizeHandler(Event& event);
     void Show();
     void Hide();
     void Layout();
     void OpeningSlide();
     void ClosingSlide();
+    void SlideEnded(bool open);
     void EnableButton();
     void DisableButton();
     double StageHeight() const;
+    // The panel's y when open, for the text shown and the stage as it is now.
+    int OpenY() const;
 
     LumavoState* lumavoState;
     FeedbackComposer composer;

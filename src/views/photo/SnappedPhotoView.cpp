@@ -15,12 +15,14 @@
 #include "views/FontRule.h"
 #include "views/LabelFormatter.h"
 #include "views/camera/Viewfinder.h"
+#include "views/menu/FittedText.h"
 #include "views/photo/FeedbackComposer.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/scene/BlinkingEyes.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,9 +30,6 @@ namespace {
 constexpr const char* ART = "photo";
 const QString SEPARATOR(6, ' ');
 
-// The settings line, in its own units; the view scales it to two thirds of the viewfinder's width.
-constexpr double META_DATA_WIDTH = 760;
-constexpr double META_DATA_HEIGHT = 36;
 constexpr double META_DATA_SIZE = 24;
 constexpr unsigned META_DATA_COLOR = 0xE6E1D6;
 
@@ -39,13 +38,15 @@ constexpr unsigned META_DATA_COLOR = 0xE6E1D6;
 double MetaDataIndent() {
     const QRectF frame = Art::ElementBounds(Viewfinder::ART, "viewfinder");
     const QRectF window = Art::ElementBounds(Viewfinder::ART, "viewfinderWindow");
-    return (window.left() - frame.left()) / (frame.width() / 1.5) * META_DATA_WIDTH;
+    return (window.left() - frame.left()) / (frame.width() / 1.5) * SnappedPhotoView::META_DATA_WIDTH;
 }
 
 // Where the label and the arrow go on the back-to-examples tab (its art: photo.svg).
 const QPointF BACK_TEXT_CENTRE(-110, 46);
 const QPointF BACK_ARROW_PLACE(-110, -50);
 constexpr double BACK_TEXT_SIZE = 30;
+// The tab's art is 220 wide; a long label shrinks rather than reach its edges.
+constexpr double BACK_TEXT_ROOM = 220 - 2 * SnappedPhotoView::LABEL_MARGIN;
 constexpr unsigned BACK_TEXT_COLOR = 0xFFFFFF;
 
 constexpr double FACE_POP_FROM = 0.7;
@@ -53,6 +54,20 @@ constexpr double FACE_JITTER = 0.1;
 constexpr double FACE_MAX_TILT = 20;
 
 double R(double v) { return Round::Nearest(v); }
+
+// The three faces are drawn the same size.
+double FaceArtWidth() { return Art::ElementBounds(ART, "faceHappy").width(); }
+
+// The pop's back ease overshoots its end: the face is largest partway through it.
+double PopPeak() {
+    static const double peak = [] {
+        constexpr int SAMPLES = 1000;
+        double most = 1;
+        for (int i = 1; i < SAMPLES; ++i) most = std::max(most, Tweener::EaseValue(Ease::BackOut, double(i) / SAMPLES));
+        return FACE_POP_FROM + (1 - FACE_POP_FROM) * most;
+    }();
+    return peak;
+}
 
 template <class T>
 T* Named(T* object, const QString& name) {
@@ -126,9 +141,6 @@ SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : lumavoState(lumav
 
     photoMetaData_mc = Named(AddChild(std::make_unique<Clip>()), "photoMetaData_mc");
     photoMetaData_txt = Named(photoMetaData_mc->AddChild(std::make_unique<TextField>()), "photoMetaData_txt");
-    photoMetaData_txt->SetX(MetaDataIndent());
-    photoMetaData_txt->SetFieldWidth(META_DATA_WIDTH);
-    photoMetaData_txt->SetFieldHeight(META_DATA_HEIGHT);
     metaDataFormat = {.font = Fonts::BODY, .size = META_DATA_SIZE, .color = META_DATA_COLOR};
     photoMetaData_txt->SetDefaultTextFormat(metaDataFormat);
 
@@ -137,8 +149,6 @@ SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : lumavoState(lumav
     arrow_mc = Named(backToExamples_mc->AddChild(MakeBackArrow()), "arrow_mc");
     arrow_mc->SetPosition(BACK_ARROW_PLACE.x(), BACK_ARROW_PLACE.y());
     backToExamples_txt = Named(backToExamples_mc->AddChild(std::make_unique<TextField>()), "backToExamples_txt");
-    backToExamples_txt->SetAutoSize(TextAutoSize::Center);
-    backToExamples_txt->SetX(BACK_TEXT_CENTRE.x() - backToExamples_txt->FieldWidth() / 2);
     backToExamplesFormat = {
         .font = Fonts::BODY, .size = BACK_TEXT_SIZE, .color = BACK_TEXT_COLOR, .bold = true, .align = TextAlign::Center};
     backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
@@ -170,7 +180,8 @@ void SnappedPhotoView::ViewChangeHandler(Event&) {
     SetVisible(true);
     backToExamples_mc->SetVisible(false);
     EnableButtons();
-    photoMetaData_txt->SetText(SettingsLine());
+    FittedText::LeftAligned(photoMetaData_txt, SettingsLine(), MetaDataIndent(), META_DATA_HEIGHT / 2,
+                            META_DATA_WIDTH - LABEL_MARGIN);
     if (lumavoState->PhotoWasExamplePhoto()) {
         lumavoState->SetPhotoWasExamplePhoto(false);
         arrow_mc->GotoAndStop(1);
@@ -203,8 +214,7 @@ void SnappedPhotoView::LanguageChangedHandler(Event&) {
     backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
     const LVStrings& table = *lumavoState->strings->currentLanguage();
     tripodString = table.TRIPOD;
-    backToExamples_txt->SetText(table.PHOTO_BACK_TO_EXAMPLES);
-    backToExamples_txt->SetY(BACK_TEXT_CENTRE.y() - backToExamples_txt->FieldHeight() / 2);
+    FittedText::Centred(backToExamples_txt, table.PHOTO_BACK_TO_EXAMPLES, BACK_TEXT_CENTRE, BACK_TEXT_ROOM);
 }
 
 void SnappedPhotoView::EnableButtons() {
@@ -244,19 +254,32 @@ void SnappedPhotoView::SetFace(const QString& face) {
 }
 
 void SnappedPhotoView::ShowFace(const QString& face) {
-    const double photoX = snappedPhotoContainer_mc->X();
     faces_mc->GotoAndStop(face);
     faces_mc->SetRotation(0);
-    faces_mc->SetWidth(photoX * 1.1);
-    faces_mc->SetScaleY(faces_mc->ScaleX());
-    const double fullScale = faces_mc->ScaleX();
-    faces_mc->SetY(feedbackMaximizedY - faces_mc->Height() / 1.5);
+    faceJitter = 2 * Random::Next() - 1;
+    const double fullScale = FaceScale();
+    PlaceFace(fullScale);
     faces_mc->SetScale(FACE_POP_FROM * fullScale);
-    const double jitter = (2 * Random::Next() - 1) * FACE_JITTER * faces_mc->Width();
-    faces_mc->SetX(photoX / 2 + jitter);
     Tweener::To(faces_mc, FACE_POP_SECONDS, {.scaleX = fullScale, .scaleY = fullScale, .ease = Ease::BackOut});
     faces_mc->SetRotation(Random::Next() * 2 * FACE_MAX_TILT - FACE_MAX_TILT);
     faces_mc->SetVisible(true);
+}
+
+// The face is a round sticker centred in the margin left of the photo. 110 % of the margin
+// would put it partly off the stage; it is as wide as keeps it wholly on the stage at the
+// farthest jitter and at the peak of its pop.
+double SnappedPhotoView::FaceScale() const {
+    const double margin = snappedPhotoContainer_mc->X();
+    const double width = margin / (PopPeak() + 2 * FACE_JITTER * FACE_POP_FROM);
+    return std::max(0.0, width) / FaceArtWidth();
+}
+
+// The jitter is a tenth of the face's width at the start of its pop.
+void SnappedPhotoView::PlaceFace(double fullScale) {
+    const double size = fullScale * FaceArtWidth();
+    faces_mc->SetX(snappedPhotoContainer_mc->X() / 2 + faceJitter * FACE_JITTER * FACE_POP_FROM * size);
+    // Above the open panel, but never over the top edge on a short stage with a long critique.
+    faces_mc->SetY(std::max(feedbackMaximizedY - size / 1.5, PopPeak() * size / 2));
 }
 
 void SnappedPhotoView::Layout() {
@@ -275,7 +298,16 @@ void SnappedPhotoView::Layout() {
     closeXBtn_mc->SetPosition(W - closeXBtn_mc->Width(), 0);
     const double closeHeight = closeXBtn_mc->Height();
 
-    snappedPhotoContainer_mc->SetScale(wide ? 1 : 0.95);
+    const auto* camera = lumavoState->Child("lumavo_mc");
+    const auto* viewfinder = camera ? camera->Child<Viewfinder>("viewfinderComplete_mc") : nullptr;
+
+    // A photo taken before the stage changed shows at the size of one taken now, as wide as
+    // the photo processor's capture: one from a larger stage would not fit.
+    double fit = 1;
+    if (const double natural = snappedPhotoContainer_mc->Width() / snappedPhotoContainer_mc->ScaleX();
+        viewfinder && natural > 0)
+        fit = std::trunc(viewfinder->Window()->Width() * viewfinder->ScaleX()) / natural;
+    snappedPhotoContainer_mc->SetScale((wide ? 1 : 0.95) * fit);
     const double photoWidth = snappedPhotoContainer_mc->Width();
     const double photoHeight = snappedPhotoContainer_mc->Height();
     const double photoX = R(W / 2 - photoWidth / 2);
@@ -291,11 +323,17 @@ void SnappedPhotoView::Layout() {
     backToExamples_mc->SetWidth(W - (photoX + photoWidth) * 1.016);
     backToExamples_mc->SetScaleY(backToExamples_mc->ScaleX());
 
-    if (const DisplayObject* camera = lumavoState->Child("lumavo_mc"))
-        if (const DisplayObject* viewfinder = camera->Child("viewfinderComplete_mc")) {
-            photoMetaData_mc->SetWidth(viewfinder->Width() / 1.5);
-            photoMetaData_mc->SetScaleY(photoMetaData_mc->ScaleX());
-            photoMetaData_mc->SetX(viewfinder->X());
-        }
+    if (viewfinder) {
+        photoMetaData_mc->SetScale(viewfinder->Width() / 1.5 / META_DATA_WIDTH);
+        photoMetaData_mc->SetX(viewfinder->X());
+    }
     photoMetaData_mc->SetY(photoY + photoHeight * 1.04);
+
+    // A face already shown takes its size and place from the new layout.
+    if (faces_mc->Visible()) {
+        Tweener::KillTweensOf(faces_mc);
+        const double fullScale = FaceScale();
+        faces_mc->SetScale(fullScale);
+        PlaceFace(fullScale);
+    }
 }

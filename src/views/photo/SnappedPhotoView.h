@@ -18,6 +18,12 @@ public:
     static constexpr double FACE_POP_SECONDS = 0.3;
     static constexpr double BACK_TO_EXAMPLES_DELAY = 0.6;
     static constexpr double WIDE_ASPECT = 1.6;
+    // The settings line's box in its own units, from where its text begins; the view scales it
+    // to two thirds of the viewfinder's width.
+    static constexpr double META_DATA_WIDTH = 760;
+    static constexpr double META_DATA_HEIGHT = 40;
+    // How far a label keeps from the edges of what it sits in, in that thing's units.
+    static constexpr double LABEL_MARGIN = 12;
 
     explicit SnappedPhotoView(LumavoState* lumavoState);
 
@@ -42,6 +48,8 @@ private:
     void DisableButtons();
     void Close(const QString& view);
     void ShowFace(const QString& face);
+    double FaceScale() const;
+    void PlaceFace(double fullScale);
     void ShowBackToExamples();
     void Layout();
     QString SettingsLine() const;
@@ -61,6 +69,8 @@ private:
     PhotoFeedback* photoFeedback_mc = nullptr;
 
     double feedbackMaximizedY = 0;
+    // From -1 to 1: where the face of this photo sits in its jitter.
+    double faceJitter = 0;
     QString tripodString;
     TextFormat metaDataFormat;
     TextFormat backToExamplesFormat;
