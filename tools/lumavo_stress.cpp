@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
             std::printf("FAILED %s\n", qPrintable(result.failure));
             return 1;
         }
-        std::printf("seed %llu: %ld events, %ld photos, every invariant held; events per view:", seed, result.events,
-                    result.photos);
+        std::printf("seed %llu: %ld events, %ld photos, %ld probes, every invariant held; events per view:", seed,
+                    result.events, result.photos, result.probes);
         for (const auto& [view, count] : result.views) std::printf(" %s %ld;", qPrintable(view), count);
         std::printf("\n");
     }

@@ -51,6 +51,8 @@ public:
     void TouchMove(int id, QPointF point) { stage->TouchMove(id, point); }
     void TouchEnd(int id, QPointF point) { stage->TouchEnd(id, point); }
     void Wheel(QPointF point, double steps) { stage->MouseWheel(point, steps); }
+    // The pointer moving with no button down, as over a desktop window.
+    void Hover(QPointF point) { stage->MouseMove(point); }
     // Returns true when the application cancelled the key's default action.
     bool Key(int keyCode) { return stage->KeyDown(keyCode); }
     void Resize(int width, int height) { stage->Resize(width, height); }

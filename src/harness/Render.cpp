@@ -38,6 +38,13 @@ void GoToViewfinder(Harness& harness) {
     if (root.CurrentView() != LumavoState::VIEWFINDER_VIEW) root.SetCurrentView(LumavoState::VIEWFINDER_VIEW);
 }
 
+void OpenFromMenu(Harness& harness, const QString& view) {
+    auto& root = static_cast<LumavoState&>(*harness.Root());
+    root.SetQueuedView(view);
+    // The tour takes its view as the menu closes.
+    if (view == LumavoState::EXPLANATIONS_VIEW) root.SetCurrentMenuState(LumavoState::MENU_CLOSED);
+}
+
 QImage TakePhoto(Harness& harness, const LoadableSettings& settings) {
     auto& root = static_cast<LumavoState&>(*harness.Root());
     GoToViewfinder(harness);

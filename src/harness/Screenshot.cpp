@@ -35,17 +35,10 @@ int TakeScreenshot(const CommandLine& options) {
     if (options.dpi) harnessOptions.dpi = *options.dpi;
     harnessOptions.storeDirectory = store.path();
     Harness harness(harnessOptions, [] { return CreateLumavo(); });
-    auto* root = static_cast<LumavoState*>(harness.Root());
     harness.Advance(SETTLE_SECONDS);
     if (!options.view.isEmpty() && options.view != LumavoState::OVERVIEW_VIEW) {
         GoToViewfinder(harness);
-        if (options.view == LumavoState::EXPLANATIONS_VIEW) {
-            // As the menu's Explanations item does: the tour takes its view as the menu closes.
-            root->SetQueuedView(options.view);
-            root->SetCurrentMenuState(LumavoState::MENU_CLOSED);
-        } else {
-            root->SetQueuedView(options.view);
-        }
+        OpenFromMenu(harness, options.view);
         harness.Advance(SETTLE_SECONDS);
     }
     return WritePng(output, harness.Screenshot()) ? 0 : 1;

@@ -6,11 +6,16 @@
 #include "controllers/Round.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
+#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
 #include "views/ExpandedControlBase.h"
+#include "views/LabelFormatter.h"
+#include "views/photo/ShutterButton.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +30,19 @@ const QStringList VIEWS{LumavoState::VIEWFINDER_VIEW, LumavoState::SHUTTER_CURTA
                         LumavoState::ABOUT_VIEW,      LumavoState::LANGUAGES_VIEW};
 const QStringList MENU_STATES{LumavoState::MENU_CLOSED, LumavoState::MENU_OPENING, LumavoState::MENU_OPEN,
                               LumavoState::MENU_CLOSING};
+// The screens a user can reach, each of which gets a fair share of the events.
+const QStringList SCREENS{LumavoState::VIEWFINDER_VIEW, LumavoState::PHOTO_VIEW,    LumavoState::EXAMPLES_VIEW,
+                          LumavoState::EXPLANATIONS_VIEW, LumavoState::OVERVIEW_VIEW, LumavoState::ABOUT_VIEW,
+                          LumavoState::LANGUAGES_VIEW};
+// How often the run moves on from a screen that has had more than its share, and how often it
+// checks that the way back to the camera and one press of the shutter still work.
+constexpr long SPREAD_EVERY = 10;
+constexpr long PROBE_EVERY = 5000;
+// Far above what any screen holds, far below what work that piles up reaches in a long run.
+constexpr std::size_t MAX_WAITING_CALLS = 400;
+constexpr std::size_t MAX_TWEENS = 400;
+constexpr std::size_t MAX_FRAME_LISTENERS = 400;
+const QSize MIN_USABLE(320, 240);
 const QStringList LANGUAGES{"da", "de", "en", "es", "fr", "id", "it", "pl", "pt", "ro", "sv", "ru", "uk", "ko", ""};
 
 // Collects the pressable areas that are on the stage and shown, so taps hit real buttons often.
@@ -90,16 +108,18 @@ public:
 
     void Event() {
         const double r = Uniform();
-        if (r < 0.30) TapButton();
-        else if (r < 0.40) Tap(RandomPoint());
-        else if (r < 0.52) Drag();
-        else if (r < 0.60) Pinch(Uniform() < 0.7 ? 2 : 3);
-        else if (r < 0.66) harness->Key(KeyboardEvent::BACK);
-        else if (r < 0.69) harness->Key(Pick(2) ? Qt::Key_A : Qt::Key_Space);
-        else if (r < 0.73) Resize();
-        else if (r < 0.75) Activate();
-        else if (r < 0.78) Draw();
-        else harness->Advance(Uniform() < 0.7 ? Uniform() * 0.3 : Uniform() * 2);
+        if (r < 0.26) TapButton();
+        else if (r < 0.33) lastEvent = "a tap", Tap(RandomPoint());
+        else if (r < 0.43) lastEvent = "a drag", Drag();
+        else if (r < 0.49) lastEvent = "a pinch", Pinch(Uniform() < 0.7 ? 2 : 3);
+        else if (r < 0.54) lastEvent = "a wheel", harness->Wheel(RandomPoint(), Uniform() < 0.8 ? Pick(7) - 3 : (Uniform() - 0.5) * 12);
+        else if (r < 0.59) lastEvent = "a hover", Hover();
+        else if (r < 0.63) lastEvent = "Back", harness->Key(KeyboardEvent::BACK);
+        else if (r < 0.66) lastEvent = "a key", harness->Key(Pick(2) ? Qt::Key_A : Qt::Key_Space);
+        else if (r < 0.69) lastEvent = "a resize", Resize();
+        else if (r < 0.71) lastEvent = "an activation", Activate();
+        else if (r < 0.74) lastEvent = "a drawn frame", Draw();
+        else lastEvent = "a wait", harness->Advance(Uniform() < 0.7 ? Uniform() * 0.3 : Uniform() * 2);
     }
 
     // The first broken invariant, or empty.
@@ -125,10 +145,60 @@ public:
         if (root->CurrentView() == LumavoState::VIEWFINDER_VIEW && root->photoProcessor &&
             root->photoProcessor->FinalPhoto())
             return "a photo exists in the viewfinder view";
+        if (root->CurrentView() == LumavoState::PHOTO_VIEW && !PhotoOnShow()) return "the photo view shows no photo";
+        if (QString shown = ShownValuesFault(); !shown.isEmpty()) return shown;
+        const QString stored = root->strings->StoredLanguage();
+        if (!stored.isEmpty() && stored != root->strings->currentLanguageID())
+            return "the store holds language '" + stored + "' but '" + root->strings->currentLanguageID() + "' is shown";
+        Clock& clock = harness->GetClock();
+        if (clock.Waiting() > MAX_WAITING_CALLS) return QString("%1 delayed calls and timers wait").arg(clock.Waiting());
+        if (clock.Tweens().Count() > MAX_TWEENS) return QString("%1 tweens are held").arg(clock.Tweens().Count());
+        if (clock.FrameListeners() > MAX_FRAME_LISTENERS)
+            return QString("%1 frame listeners are subscribed").arg(clock.FrameListeners());
+        return {};
+    }
+
+    // Moves on, as a user would, from a screen that has had more than its share of the events
+    // to the one that has had least.
+    void Spread(const std::map<QString, long>& views, long events) {
+        const auto count = [&](const QString& view) {
+            const auto found = views.find(view);
+            return found == views.end() ? 0L : found->second;
+        };
+        if (count(root->CurrentView()) * SCREENS.size() <= events) return;
+        QString least = SCREENS.front();
+        for (const QString& screen : SCREENS)
+            if (count(screen) < count(least)) least = screen;
+        if (!ReturnToCamera()) return;
+        if (least == LumavoState::PHOTO_VIEW) {
+            PressShutter();
+        } else if (least != LumavoState::VIEWFINDER_VIEW) {
+            OpenFromMenu(*harness, least);
+            harness->Advance(1.5);
+        }
+    }
+
+    // What a user must always be able to do: get back to the camera with Back, and take a
+    // photo with one press of the shutter. Empty when both work.
+    QString Probe() {
+        // No one takes photos in a window a few pixels across; they make it usable first.
+        const Stage& stage = harness->GetStage();
+        if (stage.StageWidth() < MIN_USABLE.width() || stage.StageHeight() < MIN_USABLE.height())
+            harness->Resize(1280, 800);
+        if (!ReturnToCamera())
+            return "Back does not lead to the camera screen; the view stays '" + root->CurrentView() + "', menu '" +
+                   root->CurrentMenuState() + "'";
+        const QString atShutter = WhatIsAt(ShutterCentre());
+        if (!PressShutter()) {
+            const QString view = root->CurrentView();
+            return "one press of the shutter took no photo; the view is '" + view + "', the press landed on " +
+                   atShutter + (PressShutter() ? ", and a second press took one" : ", and a second press took none");
+        }
         return {};
     }
 
     const QString& View() const { return root->CurrentView(); }
+    const QString& LastEvent() const { return lastEvent; }
     // True once per photo: when the photo view first shows a new picture.
     bool PhotoShown() {
         const BitmapData* photo = root->photoProcessor ? root->photoProcessor->FinalPhoto() : nullptr;
@@ -138,6 +208,74 @@ public:
     }
 
 private:
+    // Back, a few times with time between, as someone who wants the camera would press it.
+    bool ReturnToCamera() {
+        for (int attempt = 0; attempt < 4 && !AtCamera(); ++attempt) {
+            // The first start leaves its Language screen only for a language.
+            if (root->CurrentView() == LumavoState::LANGUAGES_VIEW && root->strings->StoredLanguage().isEmpty())
+                ChooseLanguage();
+            else
+                harness->Key(KeyboardEvent::BACK);
+            harness->Advance(1);
+        }
+        return AtCamera();
+    }
+    void ChooseLanguage() {
+        const DisplayObject* language = root->Find(LANGUAGES[Pick(LANGUAGES.size() - 1)]);
+        const DisplayObject* button = language ? language->Find("button_btn") : nullptr;
+        if (button) Tap(button->GetBounds(&harness->GetStage()).center());
+    }
+    bool AtCamera() const {
+        return root->CurrentView() == LumavoState::VIEWFINDER_VIEW && root->CurrentMenuState() == LumavoState::MENU_CLOSED;
+    }
+    QPointF ShutterCentre() const {
+        const DisplayObject* shutter = root->Find("shutterButtonWrapper_mc");
+        return shutter ? shutter->GetBounds(&harness->GetStage()).center() : QPointF();
+    }
+    QString WhatIsAt(QPointF point) const {
+        QString path;
+        for (const DisplayObject* o = harness->GetStage().HitTest(point); o; o = o->Parent())
+            path = (o->Name().isEmpty() ? QString("?") : o->Name()) + (path.isEmpty() ? "" : "/") + path;
+        return path.isEmpty() ? QString("nothing") : path;
+    }
+    // One tap on the shutter, then the time a photo takes; true when it shows a new photo.
+    bool PressShutter() {
+        const BitmapData* before = root->photoProcessor ? root->photoProcessor->FinalPhoto() : nullptr;
+        Tap(ShutterCentre());
+        harness->Advance(ShutterButton::PRESS_DELAY +
+                         PhotoProcessor::ExposureTime(root->cameraSettings->ShutterSpeedValue()) +
+                         PhotoProcessor::WAIT_TIME + 1);
+        const BitmapData* after = root->photoProcessor ? root->photoProcessor->FinalPhoto() : nullptr;
+        return root->CurrentView() == LumavoState::PHOTO_VIEW && after && after != before;
+    }
+    bool PhotoOnShow() const {
+        const DisplayObject* container = root->Find("snappedPhotoContainer_mc");
+        return root->photoProcessor && root->photoProcessor->FinalPhoto() && container && container->NumChildren() > 0;
+    }
+    // What the strip and the read-outs show, against the settings they show.
+    QString ShownValuesFault() const {
+        const CameraSettings& s = *root->cameraSettings;
+        const struct {
+            const char* holder;
+            QString expected;
+        } shown[] = {
+            {"apertureButton_mc", LabelFormatter::Aperture(s.ApertureValue())},
+            {"shutterSpeedButton_mc", LabelFormatter::ShutterSpeedFull(s.ShutterSpeedValue())},
+            {"isoButton_mc", LabelFormatter::Iso(s.IsoValue())},
+            {"apertureText_mc", QString::number(s.ApertureValue(), 'f', QLocale::FloatingPointShortest)},
+            {"shutterSpeedText_mc", LabelFormatter::ShutterSpeedSimple(s.ShutterSpeedValue())},
+            {"isoText_mc", QString::number(s.IsoValue())},
+            {"zoomTxt_mc", LabelFormatter::FocalLength(s.FocalLengthValue())},
+        };
+        for (const auto& [holder, expected] : shown) {
+            const DisplayObject* place = root->Find(holder);
+            const auto* text = place ? place->Find<TextField>("text_txt") : nullptr;
+            if (!text) return QString(holder) + " has no text";
+            if (text->Text() != expected)
+                return QString("%1 shows '%2' where the settings give '%3' (mode %4)").arg(holder, text->Text(), expected, s.ModeValue());
+        }
+        return {};
+    }
     double Uniform() { return std::uniform_real_distribution<double>(0, 1)(random); }
     int Pick(qsizetype n) { return std::uniform_int_distribution<int>(0, int(n) - 1)(random); }
     QPointF RandomPoint() {
@@ -155,7 +293,9 @@ private:
         CollectHitAreas(&harness->GetStage(), areas);
         if (areas.empty()) return Tap(RandomPoint());
         DisplayObject* area = areas[size_t(Pick(qsizetype(areas.size())))];
-        Tap(area->GetBounds(&harness->GetStage()).center());
+        const QPointF centre = area->GetBounds(&harness->GetStage()).center();
+        lastEvent = "a tap on " + WhatIsAt(centre);
+        Tap(centre);
     }
     void Drag() {
         QPointF at = RandomPoint();
@@ -184,6 +324,13 @@ private:
             if (Uniform() < 0.3) harness->Advance(Uniform() * 0.12);
         }
         for (int f = 0; f < fingers; ++f) harness->TouchEnd(10 + f, at[size_t(f)]);
+    }
+    void Hover() {
+        QPointF at = RandomPoint();
+        for (int steps = 1 + Pick(8); steps > 0; --steps) {
+            harness->Hover(at);
+            at += QPointF((Uniform() - 0.5) * 120, (Uniform() - 0.5) * 120);
+        }
     }
     void Resize() {
         static const QSize shapes[] = {{1280, 800}, {1920, 1080}, {1024, 768}, {768, 1024}, {1440, 960}, {800, 1280},
@@ -223,6 +370,7 @@ private:
     const BitmapData* lastPhoto = nullptr;
     QImage frame;
     QString drawFault;
+    QString lastEvent;
 };
 }  // namespace
 
@@ -230,12 +378,20 @@ StressResult RunStress(std::uint64_t seed, long events, const std::function<void
     Stress stress(seed);
     StressResult result;
     for (long i = 0; i < events; ++i) {
+        const long event = i + 1;
         stress.Event();
-        result.events = i + 1;
+        if (event % SPREAD_EVERY == 0) stress.Spread(result.views, event);
+        QString broken = stress.Check();
+        if (broken.isEmpty() && event % PROBE_EVERY == 0) {
+            broken = stress.Probe();
+            ++result.probes;
+        }
+        result.events = event;
         ++result.views[stress.View()];
         if (stress.PhotoShown()) ++result.photos;
-        if (QString broken = stress.Check(); !broken.isEmpty()) {
-            result.failure = QString("seed %1, event %2: %3").arg(seed).arg(i + 1).arg(broken);
+        if (!broken.isEmpty()) {
+            result.failure = QString("seed %1, event %2 (%3 in '%4'): %5")
+                                 .arg(seed).arg(event).arg(stress.LastEvent(), stress.View(), broken);
             return result;
         }
         if (progress && (i + 1) % 10000 == 0) progress(i + 1);

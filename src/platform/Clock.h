@@ -65,6 +65,10 @@ public:
     bool Animating() const;
     // Seconds until the next delayed call or timer is due; nothing when none waits.
     std::optional<double> NextDue() const;
+    // How much work the clock holds: delayed calls and timers, frame listeners. A count that
+    // only grows is a leak of work.
+    std::size_t Waiting() const { return queue.size(); }
+    std::size_t FrameListeners() const { return frameListeners.size(); }
 
     template <class M>
     static std::string Key(M method) {

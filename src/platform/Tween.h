@@ -39,6 +39,8 @@ public:
     bool IsTweening(const void* target) const;
     // Whether a tween of something shown is under way; one still waiting out its delay is not.
     bool Running() const;
+    // Every tween held, waiting, running or just finished.
+    std::size_t Count() const { return tweens.size(); }
     // Brings every tween to the clock's current time.
     void Update();
 

@@ -134,6 +134,35 @@ TEST_F(StripTest, KillTouchResizeAndTheCurtainCloseTheControlAtOnce) {
     }
 }
 
+// From an open panel to the Examples, and back with a preset whose mode leaves that value to
+// the camera: the panel must not stay open to set it.
+TEST_F(StripTest, PresetInAModeThatChoosesTheOpenPanelsValueClosesIt) {
+    const struct {
+        const char* openIn;
+        B button;
+        const char* presetMode;
+    } cases[] = {{CameraSettings::APERTURE_PRIORITY, B::APERTURE, CameraSettings::SHUTTER_PRIORITY},
+                 {CameraSettings::MANUAL, B::APERTURE, CameraSettings::PROGRAM},
+                 {CameraSettings::SHUTTER_PRIORITY, B::SHUTTER_SPEED, CameraSettings::APERTURE_PRIORITY}};
+    for (const auto& c : cases) {
+        settings.SetModeValue(c.openIn);
+        Press(c.button);
+        ASSERT_TRUE(Attached(c.button)) << c.openIn;
+        LoadableSettings preset;
+        preset.modeValue = c.presetMode;
+        settings.Load(preset);
+        EXPECT_FALSE(Attached(c.button)) << c.openIn << " to " << c.presetMode;
+        EXPECT_EQ(strip.CurrentExpandedControl(), "") << c.openIn << " to " << c.presetMode;
+    }
+    // A preset that keeps the value the user's leaves the panel open.
+    settings.SetModeValue(CameraSettings::MANUAL);
+    Press(B::APERTURE);
+    LoadableSettings manual;
+    manual.modeValue = CameraSettings::MANUAL;
+    settings.Load(manual);
+    EXPECT_TRUE(Attached(B::APERTURE));
+}
+
 TEST_F(StripTest, MenuSlidesTheStripAwayAndBack) {
     root.SetCurrentMenuState(LumavoState::MENU_OPENING);
     EXPECT_FALSE(strip.ButtonsEnabled());

@@ -266,7 +266,13 @@ void CompactControls::ModeChangeHandler(Event&) {
 void CompactControls::ApplyModeDimming() {
     const QString& mode = lumavoState->cameraSettings->ModeValue();
     const bool manual = mode == CameraSettings::MANUAL;
-    SetDimming(manual || mode == CameraSettings::APERTURE_PRIORITY, manual || mode == CameraSettings::SHUTTER_PRIORITY);
+    const bool apertureLit = manual || mode == CameraSettings::APERTURE_PRIORITY;
+    const bool shutterLit = manual || mode == CameraSettings::SHUTTER_PRIORITY;
+    // A preset can bring a mode in which the open panel's value is the camera's to choose.
+    if ((!apertureLit && currentExpandedControl == buttons[APERTURE].controlName) ||
+        (!shutterLit && currentExpandedControl == buttons[SHUTTER_SPEED].controlName))
+        CloseAll();
+    SetDimming(apertureLit, shutterLit);
 }
 
 void CompactControls::SetDimming(bool apertureLit, bool shutterLit) {

@@ -121,11 +121,19 @@ void MainMenu::EnableItems() {
     itemsEnabled = true;
     for (int i = 0; i < ITEM_COUNT; ++i)
         items[i].hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this, i](Event&) { ItemHandler(Item(i)); });
+    // Back closes an open menu as a tap beside it does, so that Back always leads to the camera.
+    if (Stage* stage = GetStage()) stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &MainMenu::KeyHandler);
 }
 
 void MainMenu::KillItems() {
     itemsEnabled = false;
     for (MenuItem& item : items) item.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
+    if (Stage* stage = GetStage()) stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &MainMenu::KeyHandler);
+}
+
+void MainMenu::KeyHandler(Event& event) {
+    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK)
+        lumavoState->SetCurrentMenuState(LumavoState::MENU_CLOSING);
 }
 
 void MainMenu::ResetItems() {

@@ -48,6 +48,7 @@ private:
     void ItemHandler(Item item);
     void EnableItems();
     void KillItems();
+    void KeyHandler(Event& event);
     void ResetItems();
     void WorkOutHiddenX();
     void Rescale();
