@@ -6,8 +6,9 @@ set(LUMAVO_FONT_FACES
   "header-bold|fonts-quicksand|/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
   "body-regular|fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
   "body-bold|fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
-  "hangul-regular|fonts-nanum|/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf"
-  "hangul-bold|fonts-nanum|/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"
+  # Its stems match the body face's at both weights, so Hangul and Latin side by side look alike.
+  "hangul-regular|fonts-nanum|/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf"
+  "hangul-bold|fonts-nanum|/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf"
 )
 
 set(_lumavo_font_dir "${CMAKE_BINARY_DIR}/fonts")
@@ -35,4 +36,5 @@ ${_lumavo_font_entries}  </qresource>
 </RCC>
 ")
 
-qt_add_resources(LUMAVO_FONT_RESOURCE "${_lumavo_font_dir}/lumavo_fonts.qrc")
+# rcc compresses only files that shrink by 70 % by default; the Hangul faces shrink by half.
+qt_add_resources(LUMAVO_FONT_RESOURCE "${_lumavo_font_dir}/lumavo_fonts.qrc" OPTIONS --threshold 30)

@@ -6,7 +6,6 @@
 #include "controllers/Round.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LumavoState.h"
 #include "platform/InputEvents.h"
@@ -20,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -43,6 +43,10 @@ constexpr std::size_t MAX_WAITING_CALLS = 400;
 constexpr std::size_t MAX_TWEENS = 400;
 constexpr std::size_t MAX_FRAME_LISTENERS = 400;
 const QSize MIN_USABLE(320, 240);
+const std::pair<QString, QString> FULL_SCREENS[] = {{"snappedPhotoView_mc", LumavoState::PHOTO_VIEW},
+                                                    {"examplesView_mc", LumavoState::EXAMPLES_VIEW},
+                                                    {"aboutView_mc", LumavoState::ABOUT_VIEW},
+                                                    {"languagesView_mc", LumavoState::LANGUAGES_VIEW}};
 const QStringList LANGUAGES{"da", "de", "en", "es", "fr", "id", "it", "pl", "pt", "ro", "sv", "ru", "uk", "ko", ""};
 
 // Collects the pressable areas that are on the stage and shown, so taps hit real buttons often.
@@ -106,20 +110,22 @@ public:
         root = static_cast<LumavoState*>(harness->Root());
     }
 
-    void Event() {
+    // One random event; says what it was, for the report of a failure.
+    QString Event() {
         const double r = Uniform();
-        if (r < 0.26) TapButton();
-        else if (r < 0.33) lastEvent = "a tap", Tap(RandomPoint());
-        else if (r < 0.43) lastEvent = "a drag", Drag();
-        else if (r < 0.49) lastEvent = "a pinch", Pinch(Uniform() < 0.7 ? 2 : 3);
-        else if (r < 0.54) lastEvent = "a wheel", harness->Wheel(RandomPoint(), Uniform() < 0.8 ? Pick(7) - 3 : (Uniform() - 0.5) * 12);
-        else if (r < 0.59) lastEvent = "a hover", Hover();
-        else if (r < 0.63) lastEvent = "Back", harness->Key(KeyboardEvent::BACK);
-        else if (r < 0.66) lastEvent = "a key", harness->Key(Pick(2) ? Qt::Key_A : Qt::Key_Space);
-        else if (r < 0.69) lastEvent = "a resize", Resize();
-        else if (r < 0.71) lastEvent = "an activation", Activate();
-        else if (r < 0.74) lastEvent = "a drawn frame", Draw();
-        else lastEvent = "a wait", harness->Advance(Uniform() < 0.7 ? Uniform() * 0.3 : Uniform() * 2);
+        if (r < 0.26) return TapButton();
+        if (r < 0.33) return Tap(RandomPoint()), "a tap";
+        if (r < 0.43) return Drag(), "a drag";
+        if (r < 0.49) return Pinch(Uniform() < 0.7 ? 2 : 3), "a pinch";
+        if (r < 0.54) return Wheel();
+        if (r < 0.59) return Hover(), "a hover";
+        if (r < 0.63) return harness->Key(KeyboardEvent::BACK), "Back";
+        if (r < 0.66) return harness->Key(Pick(2) ? Qt::Key_A : Qt::Key_Space), "a key";
+        if (r < 0.69) return Resize();
+        if (r < 0.71) return Activate(), "an activation";
+        if (r < 0.74) return Draw(), "a drawn frame";
+        harness->Advance(Uniform() < 0.7 ? Uniform() * 0.3 : Uniform() * 2);
+        return "a wait";
     }
 
     // The first broken invariant, or empty.
@@ -146,6 +152,11 @@ public:
             root->photoProcessor->FinalPhoto())
             return "a photo exists in the viewfinder view";
         if (root->CurrentView() == LumavoState::PHOTO_VIEW && !PhotoOnShow()) return "the photo view shows no photo";
+        // Once a fade is over, only the current view's screen covers the camera.
+        if (!root->Child("fadeTransition_mc"))
+            for (const auto& [screen, view] : FULL_SCREENS)
+                if (root->Child(screen)->Visible() && root->CurrentView() != view)
+                    return QString("%1 shows in the '%2'").arg(screen, root->CurrentView());
         if (QString shown = ShownValuesFault(); !shown.isEmpty()) return shown;
         const QString stored = root->strings->StoredLanguage();
         if (!stored.isEmpty() && stored != root->strings->currentLanguageID())
@@ -170,12 +181,10 @@ public:
         for (const QString& screen : SCREENS)
             if (count(screen) < count(least)) least = screen;
         if (!ReturnToCamera()) return;
-        if (least == LumavoState::PHOTO_VIEW) {
+        if (least == LumavoState::PHOTO_VIEW)
             PressShutter();
-        } else if (least != LumavoState::VIEWFINDER_VIEW) {
-            OpenFromMenu(*harness, least);
-            harness->Advance(1.5);
-        }
+        else if (least != LumavoState::VIEWFINDER_VIEW)
+            OpenThroughMenu(least);
     }
 
     // What a user must always be able to do: get back to the camera with Back, and take a
@@ -198,7 +207,6 @@ public:
     }
 
     const QString& View() const { return root->CurrentView(); }
-    const QString& LastEvent() const { return lastEvent; }
     // True once per photo: when the photo view first shows a new picture.
     bool PhotoShown() {
         const BitmapData* photo = root->photoProcessor ? root->photoProcessor->FinalPhoto() : nullptr;
@@ -224,6 +232,21 @@ private:
         const DisplayObject* language = root->Find(LANGUAGES[Pick(LANGUAGES.size() - 1)]);
         const DisplayObject* button = language ? language->Find("button_btn") : nullptr;
         if (button) Tap(button->GetBounds(&harness->GetStage()).center());
+    }
+    void OpenThroughMenu(const QString& view) {
+        static const std::pair<QString, QString> ITEMS[] = {{LumavoState::EXAMPLES_VIEW, "examples_btn"},
+                                                            {LumavoState::EXPLANATIONS_VIEW, "explanations_btn"},
+                                                            {LumavoState::OVERVIEW_VIEW, "overview_btn"},
+                                                            {LumavoState::ABOUT_VIEW, "about_btn"},
+                                                            {LumavoState::LANGUAGES_VIEW, "settings_btn"}};
+        const Stage& stage = harness->GetStage();
+        if (const DisplayObject* menu = root->Find("menuControlsBg_mc"))
+            Tap(menu->Find("button_btn")->GetBounds(&stage).center());
+        harness->Advance(0.5);
+        for (const auto& [itemView, item] : ITEMS)
+            if (itemView == view)
+                if (const DisplayObject* hit = root->Find(item)) Tap(hit->GetBounds(&stage).center());
+        harness->Advance(1.5);
     }
     bool AtCamera() const {
         return root->CurrentView() == LumavoState::VIEWFINDER_VIEW && root->CurrentMenuState() == LumavoState::MENU_CLOSED;
@@ -288,14 +311,21 @@ private:
         if (Uniform() < 0.3) harness->Advance(Uniform() * 0.2);
         harness->TouchEnd(0, at);
     }
-    void TapButton() {
+    QString TapButton() {
         std::vector<DisplayObject*> areas;
         CollectHitAreas(&harness->GetStage(), areas);
-        if (areas.empty()) return Tap(RandomPoint());
+        if (areas.empty()) return Tap(RandomPoint()), "a tap";
         DisplayObject* area = areas[size_t(Pick(qsizetype(areas.size())))];
         const QPointF centre = area->GetBounds(&harness->GetStage()).center();
-        lastEvent = "a tap on " + WhatIsAt(centre);
+        const QString what = "a tap on " + WhatIsAt(centre);
         Tap(centre);
+        return what;
+    }
+    QString Wheel() {
+        const QPointF at = RandomPoint();
+        const double steps = Uniform() < 0.8 ? Pick(7) - 3 : (Uniform() - 0.5) * 12;
+        harness->Wheel(at, steps);
+        return QString("a wheel of %1 at (%2, %3)").arg(steps).arg(at.x()).arg(at.y());
     }
     void Drag() {
         QPointF at = RandomPoint();
@@ -332,12 +362,13 @@ private:
             at += QPointF((Uniform() - 0.5) * 120, (Uniform() - 0.5) * 120);
         }
     }
-    void Resize() {
+    QString Resize() {
         static const QSize shapes[] = {{1280, 800}, {1920, 1080}, {1024, 768}, {768, 1024}, {1440, 960}, {800, 1280},
                                        {0, 0},      {1, 1},       {1, 4000},  {4000, 1},  {320, 200},  {16384, 100}};
         const QSize size = Uniform() < 0.7 ? shapes[Pick(std::size(shapes))]
                                            : QSize(1 + Pick(3000), 1 + Pick(3000));
         harness->Resize(size.width(), size.height());
+        return QString("a resize to %1x%2").arg(size.width()).arg(size.height());
     }
     // A frame as the window draws it, at whatever shape the stage has now: only what changed
     // is drawn again over the last frame, which must then show what a whole new drawing shows.
@@ -370,16 +401,19 @@ private:
     const BitmapData* lastPhoto = nullptr;
     QImage frame;
     QString drawFault;
-    QString lastEvent;
 };
 }  // namespace
 
 StressResult RunStress(std::uint64_t seed, long events, const std::function<void(long)>& progress) {
     Stress stress(seed);
     StressResult result;
+    // The last few events, for the report of a failure.
+    constexpr int RECALLED = 8;
+    std::deque<QString> recent;
     for (long i = 0; i < events; ++i) {
         const long event = i + 1;
-        stress.Event();
+        recent.push_back(QString("%1: %2 in '%3'").arg(event).arg(stress.Event(), stress.View()));
+        if (recent.size() > RECALLED) recent.pop_front();
         if (event % SPREAD_EVERY == 0) stress.Spread(result.views, event);
         QString broken = stress.Check();
         if (broken.isEmpty() && event % PROBE_EVERY == 0) {
@@ -390,8 +424,9 @@ StressResult RunStress(std::uint64_t seed, long events, const std::function<void
         ++result.views[stress.View()];
         if (stress.PhotoShown()) ++result.photos;
         if (!broken.isEmpty()) {
-            result.failure = QString("seed %1, event %2 (%3 in '%4'): %5")
-                                 .arg(seed).arg(event).arg(stress.LastEvent(), stress.View(), broken);
+            QStringList before(recent.begin(), recent.end());
+            result.failure = QString("seed %1, event %2: %3\n  after %4")
+                                 .arg(seed).arg(event).arg(broken, before.join("\n  after "));
             return result;
         }
         if (progress && (i + 1) % 10000 == 0) progress(i + 1);

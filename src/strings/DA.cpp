@@ -9,7 +9,7 @@ DA::DA() {
     EXPOSURE_MODES = "Optagetilstande" + lineEndTest;
     PROGRAM = "Program" + lineEndTest;
     APERTURE_PRIORITY = "Blændeprioritet" + lineEndTest;
-    SHUTTER_PRIORITY = "Lukkerprioritet" + lineEndTest;
+    SHUTTER_PRIORITY = "Lukkertidsprioritet" + lineEndTest;
     MANUAL = "Manuel" + lineEndTest;
     APERTURE = "Blænde" + lineEndTest;
     SHUTTER_SPEED = "Lukkertid" + lineEndTest;
@@ -39,7 +39,7 @@ DA::DA() {
                            "overskyet himmel eller i et rum indendørs." + lineEndTest;
     EXPLANATION_MODE = "I Program (P) indstiller kameraet både blænde og lukkertid for dig. I "
                        "blændeprioritet vælger du blænden, og kameraet indstiller lukkertiden; i "
-                       "lukkerprioritet vælger du lukkertiden, og kameraet indstiller blænden. I "
+                       "lukkertidsprioritet vælger du lukkertiden, og kameraet indstiller blænden. I "
                        "manuel tilstand indstiller du begge dele selv. ISO vælger du altid selv."
                        + lineEndTest;
     EXPLANATION_APERTURE = "Blænden er åbningen i objektivet, der lukker lyset ind; blændetallet "
@@ -83,7 +83,7 @@ DA::DA() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Brug for hjælp, har du et spørgsmål eller en idé til en ny "
                                   "funktion? Tryk her for at kontakte os." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Tilmeld nyhedsbrev" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Få nyt om Lumavo på e-mail en gang imellem. Du kan til enhver tid "
+    ABOUT_JOIN_EMAIL_BODY = "Få nyt om Lumavo på e\u2011mail en gang imellem. Du kan til enhver tid "
                             "framelde dig. Tryk her for at tilmelde dig." + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Hvad synes du om Lumavo?" + lineEndTest;
     ABOUT_VANTO_MESSAGE = "Tusind tak, fordi du støtter Lumavo!\n\nJeg håber, at Lumavo hjælper "
@@ -109,7 +109,7 @@ DA::DA() {
     RANDOM_BAD_PHRASE_4 = "Ikke helt: Billedet har flere problemer på én gang. " + lineEndTest;
     RANDOM_BAD_PHRASE_5 = "Lad os prøve igen: Mere end én ting skal rettes her. " + lineEndTest;
     EXPOSURE_BLUR_MANUAL = "I manuel tilstand skal du selv få det hele til at passe. Prøv "
-                           "blændeprioritet eller lukkerprioritet, og tjek lysmåleren, før du "
+                           "blændeprioritet eller lukkertidsprioritet, og tjek lysmåleren, før du "
                            "tager billedet. " + lineEndTest;
     EXPOSURE_BLUR = "Tjek lysmåleren, før du tager billedet, så du kan se, om eksponeringen bliver "
                     "rigtig. " + lineEndTest;
@@ -124,8 +124,8 @@ DA::DA() {
                     "åben. Vil du have et skarpt billede, " + lineEndTest;
     CAMERASHAKE_3 = "Det her billede begynder at vise kamerarystelser. Vil du have det næste helt "
                     "skarpt, " + lineEndTest;
-    CAMERASHAKE_SHUTTER_PRIORITY_1 = "skal du skifte til lukkerprioritet " + lineEndTest;
-    CAMERASHAKE_SHUTTER_PRIORITY_2 = "skal du blive i lukkerprioritet " + lineEndTest;
+    CAMERASHAKE_SHUTTER_PRIORITY_1 = "skal du skifte til lukkertidsprioritet " + lineEndTest;
+    CAMERASHAKE_SHUTTER_PRIORITY_2 = "skal du blive i lukkertidsprioritet " + lineEndTest;
     CAMERASHAKE_ISO_1 = "og vælge en kortere lukkertid; måske skal du også skrue op for ISO. "
                         + lineEndTest;
     CAMERASHAKE_ISO_2 = "og vælge en kortere lukkertid. " + lineEndTest;
@@ -141,8 +141,8 @@ DA::DA() {
                      "Vil du fryse bevægelsen, " + lineEndTest;
     SUBJECT_BLUR_2 = "Pigen er lidt uskarp, fordi lukkertiden var en smule for lang til hendes "
                      "bevægelse. Vil du fryse bevægelsen, " + lineEndTest;
-    SUBJECT_BLUR_SHUTTER_PRIORITY_1 = "skal du skifte til lukkerprioritet " + lineEndTest;
-    SUBJECT_BLUR_SHUTTER_PRIORITY_2 = "skal du blive i lukkerprioritet " + lineEndTest;
+    SUBJECT_BLUR_SHUTTER_PRIORITY_1 = "skal du skifte til lukkertidsprioritet " + lineEndTest;
+    SUBJECT_BLUR_SHUTTER_PRIORITY_2 = "skal du blive i lukkertidsprioritet " + lineEndTest;
     SUBJECT_BLUR_ISO_1 = "og bruge en kortere lukkertid; måske skal du også skrue op for ISO. "
                          + lineEndTest;
     SUBJECT_BLUR_ISO_2 = "og bruge en kortere lukkertid. " + lineEndTest;
@@ -159,8 +159,8 @@ DA::DA() {
                       "Det viser flere detaljer i skyggerne på bekostning af de lyse områder. "
                       + lineEndTest;
     OVER_EXPOSURE_4 = "Tag det igen med lavere ISO, en mindre blænde (et større blændetal), en "
-                      "kortere lukkertid eller en blanding af dem. " + lineEndTest;
-    OVER_EXPOSURE_MANUAL_1 = "Prøv blændeprioritet eller lukkerprioritet for at få den rigtige "
+                      "kortere lukkertid eller en kombination af dem. " + lineEndTest;
+    OVER_EXPOSURE_MANUAL_1 = "Prøv blændeprioritet eller lukkertidsprioritet for at få den rigtige "
                              "eksponering. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Tjek lysmåleren, før du tager billedet, så du kan se, hvor lyst det "
                              "bliver. " + lineEndTest;
@@ -173,8 +173,8 @@ DA::DA() {
                        "bevarer detaljerne i lyse motiver på bekostning af skyggerne. "
                        + lineEndTest;
     UNDER_EXPOSURE_4 = "Tag det igen med højere ISO, en større blænde (et mindre blændetal), en "
-                       "længere lukkertid eller en blanding af dem. " + lineEndTest;
-    UNDER_EXPOSURE_MANUAL_1 = "Prøv blændeprioritet eller lukkerprioritet for at få den rigtige "
+                       "længere lukkertid eller en kombination af dem. " + lineEndTest;
+    UNDER_EXPOSURE_MANUAL_1 = "Prøv blændeprioritet eller lukkertidsprioritet for at få den rigtige "
                               "eksponering. " + lineEndTest;
     UNDER_EXPOSURE_MANUAL_2 = "Tjek lysmåleren, før du tager billedet, så du kan se, hvor lyst det "
                               "bliver. " + lineEndTest;

@@ -3,7 +3,7 @@
 DE::DE() {
     lineEndTest = "";
 
-    DISTANCE = "Abstand" + lineEndTest;
+    DISTANCE = "Entfernung" + lineEndTest;
     FOCAL_LENGTH = "Brennweite" + lineEndTest;
     LIGHTING = "Licht" + lineEndTest;
     EXPOSURE_MODES = "Belichtungsmodi" + lineEndTest;
@@ -90,12 +90,13 @@ DE::DE() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Brauchst du Hilfe, hast du eine Frage oder eine Idee für eine "
                                   "neue Funktion? Tippe hier, um uns zu schreiben." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Unser Newsletter" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Erhalte ab und zu E-Mails mit Neuigkeiten zu Lumavo. Du kannst dich "
+    ABOUT_JOIN_EMAIL_BODY = "Erhalte ab und zu E\u2011Mails mit Neuigkeiten zu Lumavo. Du kannst dich "
                             "jederzeit wieder abmelden. Tippe hier, um dich anzumelden."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Wie findest du Lumavo?" + lineEndTest;
     ABOUT_VANTO_MESSAGE = "Vielen Dank, dass du Lumavo unterstützt!\n\nIch hoffe, Lumavo hilft "
-                          "Lehrern und Schülern überall, wunderbare Fotos zu machen." + lineEndTest;
+                          "Lehrkräften und Lernenden überall, wunderbare Fotos zu machen."
+                          + lineEndTest;
     ABOUT_CONTACT_HEAD = "Erzähl uns mehr!" + lineEndTest;
     ABOUT_CONTACT_BODY = "Bitte schreib uns deine Meinung, damit wir Lumavo besser machen können."
                          + lineEndTest;
@@ -145,9 +146,9 @@ DE::DE() {
     CAMERASHAKE_COFFEE = "Und vielleicht etwas weniger Kaffee trinken! " + lineEndTest;
 
     // The openers end in a clause that the mode and ISO fragments complete as imperatives.
-    SUBJECT_BLUR_1 = "Das Mädchen ist stark verschwommen, weil die Verschlusszeit für die Bewegung "
+    SUBJECT_BLUR_1 = "Das Mädchen ist stark verwischt, weil die Verschlusszeit für die Bewegung "
                      "zu lang war. Um die Bewegung einzufrieren, " + lineEndTest;
-    SUBJECT_BLUR_2 = "Das Mädchen ist etwas verschwommen, weil die Verschlusszeit für die Bewegung "
+    SUBJECT_BLUR_2 = "Das Mädchen ist etwas verwischt, weil die Verschlusszeit für die Bewegung "
                      "ein bisschen zu lang war. Um die Bewegung einzufrieren, " + lineEndTest;
     SUBJECT_BLUR_SHUTTER_PRIORITY_1 = "wechsle in die Zeitvorwahl " + lineEndTest;
     SUBJECT_BLUR_SHUTTER_PRIORITY_2 = "bleib in der Zeitvorwahl " + lineEndTest;
@@ -169,7 +170,7 @@ DE::DE() {
                       + lineEndTest;
     OVER_EXPOSURE_4 = "Fotografiere noch einmal mit einem niedrigeren ISO-Wert, einer kleineren "
                       "Blende (einer größeren Blendenzahl), einer kürzeren Verschlusszeit oder "
-                      "einer Mischung davon. " + lineEndTest;
+                      "einer Kombination daraus. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_1 = "Probier für die richtige Belichtung die Blendenvorwahl oder die "
                              "Zeitvorwahl aus. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Schau vor dem Auslösen auf den Belichtungsmesser, dann siehst du, "
@@ -183,13 +184,13 @@ DE::DE() {
                        "Motive behalten ihre Details, auf Kosten der Schatten. " + lineEndTest;
     UNDER_EXPOSURE_4 = "Fotografiere noch einmal mit einem höheren ISO-Wert, einer größeren Blende "
                        "(einer kleineren Blendenzahl), einer längeren Verschlusszeit oder einer "
-                       "Mischung davon. " + lineEndTest;
+                       "Kombination daraus. " + lineEndTest;
     UNDER_EXPOSURE_MANUAL_1 = "Probier für die richtige Belichtung die Blendenvorwahl oder die "
                               "Zeitvorwahl aus. " + lineEndTest;
     UNDER_EXPOSURE_MANUAL_2 = "Schau vor dem Auslösen auf den Belichtungsmesser, dann siehst du, "
                               "wie hell das Foto wird. " + lineEndTest;
     ISO_1 = "Nicht schlecht! Nimm beim nächsten Mal einen niedrigeren ISO-Wert: Wenn du keinen "
-            "Grund für einen hohen hast, gibt der niedrigste das sauberste Foto. " + lineEndTest;
+            "Grund für einen hohen hast, gibt der niedrigste das rauschärmste Foto. " + lineEndTest;
     ISO_2 = "Bei so wenig Licht brauchst du einen hohen ISO-Wert. Ein bisschen Rauschen ist besser "
             "als ein verwackeltes Foto! " + lineEndTest;
 

@@ -83,7 +83,7 @@ EN::EN() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Need help, have a question or an idea for a new feature? Tap "
                                   "here to get in touch." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Join Our E-mail List" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Get occasional e-mail updates about Lumavo. You can unsubscribe at "
+    ABOUT_JOIN_EMAIL_BODY = "Get occasional e\u2011mail updates about Lumavo. You can unsubscribe at "
                             "any time. Tap here to sign up." + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "What do you think of Lumavo?" + lineEndTest;
     ABOUT_VANTO_MESSAGE = "Thank you so much for supporting Lumavo!\n\nI hope it helps teachers "

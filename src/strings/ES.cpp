@@ -46,8 +46,8 @@ ES::ES() {
                            "número f indica su tamaño. Un número f mayor, como f/16, significa un "
                            "orificio más pequeño: entra menos luz y sale enfocada una parte mayor "
                            "de la escena (más profundidad de campo). Un número f menor, como "
-                           "f/2.8, deja pasar más luz y da menos profundidad de campo, con un "
-                           "fondo más suave." + lineEndTest;
+                           "f/2.8, deja pasar más luz y da menos profundidad de campo, con el "
+                           "fondo más desenfocado." + lineEndTest;
     EXPLANATION_SHUTTER_SPEED = "La velocidad de obturación es el tiempo que el obturador se queda "
                                 "abierto para dejar pasar la luz. Una velocidad rápida, como "
                                 "1/1000 de segundo, congela el movimiento, pero necesita mucha "
@@ -73,10 +73,10 @@ ES::ES() {
                            "mayor de la escena enfocada. Arrastra hacia arriba en el visor para "
                            "alejarte, o hacia abajo para acercarte." + lineEndTest;
     EXPLANATION_ZOOM = "La distancia focal, en milímetros, indica cuánto zoom hace el objetivo. "
-                       "Una focal angular, como 18mm, muestra una parte mayor de la escena y deja "
-                       "más zona enfocada. Al hacer zoom hasta 55mm, el encuadre se estrecha y el "
-                       "sujeto destaca sobre un fondo desenfocado. Pellizca el visor para hacer "
-                       "zoom." + lineEndTest;
+                       "Una focal corta (gran angular), como 18mm, muestra una parte mayor de la "
+                       "escena y deja más zona enfocada. Al hacer zoom hasta 55mm, el encuadre se "
+                       "estrecha y el sujeto destaca sobre un fondo desenfocado. Pellizca el "
+                       "visor para hacer zoom." + lineEndTest;
     EXPLANATION_SHUTTER_BUTTON = "Pulsa el disparador para hacer la foto. Igual que con una cámara "
                                  "de verdad, el efecto completo de tus ajustes, como el desenfoque "
                                  "por movimiento, el grano y la luminosidad, solo se ve en la foto "
@@ -86,7 +86,7 @@ ES::ES() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "¿Necesitas ayuda, tienes una pregunta o una idea para una nueva "
                                   "función? Toca aquí para escribirnos." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Suscríbete al boletín" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Recibe de vez en cuando novedades de Lumavo por e-mail. Puedes darte "
+    ABOUT_JOIN_EMAIL_BODY = "Recibe de vez en cuando novedades de Lumavo por e\u2011mail. Puedes darte "
                             "de baja cuando quieras. Toca aquí para suscribirte." + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "¿Qué te parece Lumavo?" + lineEndTest;
     ABOUT_VANTO_MESSAGE = "¡Muchas gracias por apoyar Lumavo!\n\nEspero que ayude a profesores y "
@@ -120,12 +120,12 @@ ES::ES() {
                              "pueden ayudarte. " + lineEndTest;
 
     // The openers end in a clause that the imperative mode and ISO fragments complete.
-    CAMERASHAKE_1 = "¡Uf, cuánto movimiento de cámara! No te preocupes: nadie puede sujetar una "
-                    "cámara quieta durante tanto tiempo. Para conseguir una foto nítida, "
+    CAMERASHAKE_1 = "¡Uf, cuánto temblor de la cámara! No te preocupes: nadie puede sujetar "
+                    "una cámara quieta durante tanto tiempo. Para conseguir una foto nítida, "
                     + lineEndTest;
-    CAMERASHAKE_2 = "Aquí hay bastante movimiento de cámara: la cámara se movió mientras el "
+    CAMERASHAKE_2 = "Aquí hay bastante temblor de la cámara: se ha movido mientras el "
                     "obturador estaba abierto. Para conseguir una foto nítida, " + lineEndTest;
-    CAMERASHAKE_3 = "Esta foto empieza a mostrar movimiento de cámara. Para que salga nítida, "
+    CAMERASHAKE_3 = "Esta foto empieza a mostrar temblor de la cámara. Para que salga nítida, "
                     + lineEndTest;
     CAMERASHAKE_SHUTTER_PRIORITY_1 = "cambia al modo Prioridad de velocidad " + lineEndTest;
     CAMERASHAKE_SHUTTER_PRIORITY_2 = "sigue en el modo Prioridad de velocidad " + lineEndTest;
@@ -135,8 +135,8 @@ ES::ES() {
     CAMERASHAKE_LIGHTING_1 = "Eso sí, con tan poca luz es complicado. " + lineEndTest;
     CAMERASHAKE_LIGHTING_2 = "Con esta luz, se puede conseguir. " + lineEndTest;
     CAMERASHAKE_LIGHTING_3 = "Con tanta luz como hay aquí, es fácil. " + lineEndTest;
-    CAMERASHAKE_MM = "Reducir el zoom también ayuda, porque con una focal más angular se nota "
-                     "menos el movimiento de cámara. " + lineEndTest;
+    CAMERASHAKE_MM = "Reducir el zoom también ayuda, porque con una focal más corta se nota "
+                     "menos el temblor de la cámara. " + lineEndTest;
     CAMERASHAKE_COFFEE = "¡Y quizá deberías tomar menos café! " + lineEndTest;
 
     // The openers end in a clause that the imperative mode and ISO fragments complete.
@@ -155,8 +155,8 @@ ES::ES() {
                               + lineEndTest;
     SUBJECT_BLUR_LIGHTING_2 = "Con esta luz, se puede conseguir. " + lineEndTest;
     SUBJECT_BLUR_LIGHTING_3 = "Con tanta luz como hay aquí, es fácil. " + lineEndTest;
-    OVER_EXPOSURE_1 = "Esta foto está muy, muy sobreexpuesta: entró muchísima más luz de la "
-                      "necesaria. " + lineEndTest;
+    OVER_EXPOSURE_1 = "Esta foto está muy, muy sobreexpuesta: ha entrado muchísima más luz de "
+                      "la necesaria. " + lineEndTest;
     OVER_EXPOSURE_2 = "Esta foto está muy sobreexpuesta. Un archivo RAW quizá aún podría salvarse "
                       "con un editor de fotos, pero un JPEG no. " + lineEndTest;
     OVER_EXPOSURE_3 = "Esta foto está ligeramente sobreexpuesta. A veces es lo que buscas: muestra "
@@ -168,8 +168,8 @@ ES::ES() {
                              "apertura o Prioridad de velocidad. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Antes de hacer la foto, mira el fotómetro para ver lo clara que "
                              "saldrá. " + lineEndTest;
-    UNDER_EXPOSURE_1 = "Esta foto está muy, muy subexpuesta: entró muchísima menos luz de la "
-                       "necesaria. " + lineEndTest;
+    UNDER_EXPOSURE_1 = "Esta foto está muy, muy subexpuesta: ha entrado muchísima menos luz de "
+                       "la necesaria. " + lineEndTest;
     UNDER_EXPOSURE_2 = "Esta foto está muy subexpuesta. Un archivo RAW quizá aún podría salvarse "
                        "con un editor de fotos, pero tendría muchísimo grano. " + lineEndTest;
     UNDER_EXPOSURE_3 = "Esta foto está un poco subexpuesta. A veces es lo que buscas: conserva el "
@@ -194,7 +194,7 @@ ES::ES() {
     RANDOM_GOOD_PHRASE_6 = "¡Una foto estupenda! " + lineEndTest;
     RANDOM_GOOD_PHRASE_7 = "¡Exposición perfecta! " + lineEndTest;
     RANDOM_GOOD_PHRASE_8 = "¡Preciosa y nítida! " + lineEndTest;
-    RANDOM_GOOD_PHRASE_9 = "¡Lo conseguiste! " + lineEndTest;
+    RANDOM_GOOD_PHRASE_9 = "¡Lo has conseguido! " + lineEndTest;
     RANDOM_GOOD_PHRASE_10 = "¡Foto fantástica! " + lineEndTest;
     RANDOM_GOOD_PHRASE_11 = "¡Magnífico! " + lineEndTest;
     RANDOM_GOOD_PHRASE_12 = "¡Qué bien queda! " + lineEndTest;
@@ -202,7 +202,7 @@ ES::ES() {
     // An again-phrase can also praise the first good photo after several in Program mode, so
     // none of them counts photos or speaks of a streak.
     RANDOM_GOOD_AGAIN_1 = "¡Otra gran foto! " + lineEndTest;
-    RANDOM_GOOD_AGAIN_2 = "¡Lo volviste a conseguir! " + lineEndTest;
+    RANDOM_GOOD_AGAIN_2 = "¡Lo has vuelto a conseguir! " + lineEndTest;
     RANDOM_GOOD_AGAIN_3 = "¡Otra buena! " + lineEndTest;
     RANDOM_GOOD_AGAIN_4 = "¡Y otra más! " + lineEndTest;
     RANDOM_GOOD_AGAIN_5 = "¡Otra foto estupenda! " + lineEndTest;
@@ -215,12 +215,12 @@ ES::ES() {
                   "control creativo. " + lineEndTest;
     ADDL_GOOD_2 = "¿Buscas ideas para otros ajustes? Toca Ejemplos en el menú principal. "
                   + lineEndTest;
-    ADDL_GOOD_3 = "¡Y además congelaste el molinillo en pleno giro! " + lineEndTest;
+    ADDL_GOOD_3 = "¡Y además has congelado el molinillo en pleno giro! " + lineEndTest;
     EXTRA_1 = "Al fotografiar con gran angular desde lejos se ven muchos detalles y mucho espacio, "
               "y todo sale enfocado, sea cual sea la apertura. " + lineEndTest;
     EXTRA_2 = "De cerca y con gran angular, buena parte del fondo sigue enfocada. " + lineEndTest;
-    EXTRA_3 = "Con poca luz, el gran angular también ayuda contra el movimiento de cámara a las "
-              "velocidades lentas que necesitas. " + lineEndTest;
+    EXTRA_3 = "Con poca luz, el gran angular también ayuda contra el temblor de la cámara a "
+              "las velocidades lentas que necesitas. " + lineEndTest;
     EXTRA_4 = "¡Qué fondo tan bien desenfocado! Si te acercas más al sujeto, se desenfocará "
               "todavía más. " + lineEndTest;
     EXTRA_5 = "Para desenfocar más el fondo, acércate o usa una apertura mayor (un número f "

@@ -48,7 +48,7 @@ ID::ID() {
                            "bukaan yang lebih kecil: cahaya lebih sedikit, dan lebih banyak bagian "
                            "pemandangan yang tajam (ruang tajam lebih luas). Angka f yang lebih "
                            "kecil, seperti f/2.8, berarti cahaya lebih banyak dan ruang tajam "
-                           "lebih sempit, dengan latar belakang yang lebih lembut." + lineEndTest;
+                           "lebih sempit, dengan latar belakang yang lebih kabur." + lineEndTest;
     EXPLANATION_SHUTTER_SPEED = "Kecepatan rana adalah lamanya rana terbuka untuk memasukkan "
                                 "cahaya. Kecepatan rana yang cepat, seperti 1/1000 detik, "
                                 "membekukan gerakan tetapi butuh banyak cahaya. Kecepatan yang "
@@ -57,8 +57,8 @@ ID::ID() {
                                 "menggoyangkan kamera." + lineEndTest;
     EXPLANATION_ISO = "ISO menunjukkan seberapa peka kamera terhadap cahaya. ISO yang lebih tinggi "
                       "memungkinkan kamu memotret dalam cahaya yang lebih redup atau dengan "
-                      "kecepatan rana yang lebih cepat, tetapi menambah bintik (noise) pada foto. "
-                      "Gunakan ISO terendah yang dimungkinkan oleh cahaya." + lineEndTest;
+                      "kecepatan rana yang lebih cepat, tetapi menambah noise (bintik-bintik) "
+                      "pada foto. Gunakan ISO terendah yang dimungkinkan oleh cahaya." + lineEndTest;
     EXPLANATION_TRIPOD = "Tripod menahan kamera agar benar-benar diam, jadi kecepatan rana yang "
                          "lambat pun tidak membuat foto kabur karena kamera goyang. Namun tripod "
                          "tidak bisa mencegah subjek yang bergerak menjadi kabur: untuk itu kamu "
@@ -81,14 +81,14 @@ ID::ID() {
                        "kabur. Cubit jendela bidik dengan dua jari untuk zoom." + lineEndTest;
     EXPLANATION_SHUTTER_BUTTON = "Tekan tombol rana untuk mengambil foto. Sama seperti pada kamera "
                                  "sungguhan, efek penuh dari pengaturanmu, seperti gerakan yang "
-                                 "kabur, bintik, dan kecerahan, baru terlihat pada foto yang sudah "
+                                 "kabur, noise, dan kecerahan, baru terlihat pada foto yang sudah "
                                  "dijepret." + lineEndTest;
 
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Bantuan & Masukan" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Butuh bantuan, punya pertanyaan, atau ide untuk fitur baru? "
                                   "Ketuk di sini untuk menghubungi kami." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Gabung ke Milis Kami" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Dapatkan kabar terbaru tentang Lumavo lewat e-mail sesekali. Kamu "
+    ABOUT_JOIN_EMAIL_BODY = "Dapatkan kabar terbaru tentang Lumavo lewat email sesekali. Kamu "
                             "bisa berhenti berlangganan kapan saja. Ketuk di sini untuk mendaftar."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Apa pendapatmu tentang Lumavo?" + lineEndTest;
@@ -99,7 +99,7 @@ ID::ID() {
     ABOUT_CONTACT_BODY = "Silakan bagikan masukanmu, supaya kami bisa membuat Lumavo lebih baik."
                          + lineEndTest;
     ABOUT_CONTACT_BUTTON_YES = "Kirim Masukan" + lineEndTest;
-    ABOUT_CONTACT_BUTTON_NO = "Tidak Usah" + lineEndTest;
+    ABOUT_CONTACT_BUTTON_NO = "Tidak, Terima Kasih" + lineEndTest;
     ABOUT_RATE_HEAD = "Keren!" + lineEndTest;
     ABOUT_RATE_BODY = "Maukah kamu memberi ulasan positif untuk Lumavo di halaman tokonya? Itu "
                       "membantu pelajar lain menemukannya." + lineEndTest;
@@ -156,7 +156,7 @@ ID::ID() {
     SUBJECT_BLUR_LIGHTING_2 = "Dengan cahaya ini, itu masih bisa. " + lineEndTest;
     SUBJECT_BLUR_LIGHTING_3 = "Dengan cahaya yang melimpah seperti ini, itu mudah. " + lineEndTest;
 
-    OVER_EXPOSURE_1 = "Foto ini sangat kelebihan eksposur: cahaya yang masuk jauh terlalu banyak. "
+    OVER_EXPOSURE_1 = "Foto ini jauh kelebihan eksposur: cahaya yang masuk jauh terlalu banyak. "
                       + lineEndTest;
     OVER_EXPOSURE_2 = "Foto ini kelebihan eksposur cukup parah. File RAW mungkin masih bisa "
                       "diselamatkan di aplikasi edit foto, tetapi JPEG tidak. " + lineEndTest;
@@ -170,10 +170,10 @@ ID::ID() {
                              "atau Prioritas Rana. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Sebelum menjepret foto, periksa pengukur cahaya untuk melihat "
                              "seberapa terang hasilnya nanti. " + lineEndTest;
-    UNDER_EXPOSURE_1 = "Foto ini sangat kekurangan eksposur: cahaya yang masuk jauh terlalu "
+    UNDER_EXPOSURE_1 = "Foto ini jauh kekurangan eksposur: cahaya yang masuk jauh terlalu "
                        "sedikit. " + lineEndTest;
     UNDER_EXPOSURE_2 = "Foto ini kekurangan eksposur cukup parah. File RAW mungkin masih bisa "
-                       "diselamatkan di aplikasi edit foto, tetapi hasilnya akan penuh bintik. "
+                       "diselamatkan di aplikasi edit foto, tetapi hasilnya akan penuh noise. "
                        + lineEndTest;
     UNDER_EXPOSURE_3 = "Foto ini sedikit kekurangan eksposur. Kadang justru itu yang kamu mau: "
                        "detail pada benda yang terang tetap terjaga, dengan mengorbankan bagian "
@@ -187,7 +187,7 @@ ID::ID() {
                               "seberapa terang hasilnya nanti. " + lineEndTest;
     ISO_1 = "Lumayan! Lain kali, turunkan ISO-nya: kecuali kamu punya alasan memakai ISO tinggi, "
             "ISO terendah memberi foto yang paling bersih. " + lineEndTest;
-    ISO_2 = "Dalam cahaya seredup ini, kamu memang butuh ISO tinggi. Sedikit bintik lebih baik "
+    ISO_2 = "Dalam cahaya seredup ini, kamu memang butuh ISO tinggi. Sedikit noise lebih baik "
             "daripada foto kabur karena kamera goyang! " + lineEndTest;
 
     RANDOM_GOOD_PHRASE_1 = "Jepretan hebat! " + lineEndTest;
@@ -195,7 +195,7 @@ ID::ID() {
     RANDOM_GOOD_PHRASE_3 = "Foto yang indah! " + lineEndTest;
     RANDOM_GOOD_PHRASE_4 = "Bagus sekali! " + lineEndTest;
     RANDOM_GOOD_PHRASE_5 = "Luar biasa! " + lineEndTest;
-    RANDOM_GOOD_PHRASE_6 = "Itu foto yang keren! " + lineEndTest;
+    RANDOM_GOOD_PHRASE_6 = "Fotonya keren sekali! " + lineEndTest;
     RANDOM_GOOD_PHRASE_7 = "Eksposurnya sempurna! " + lineEndTest;
     RANDOM_GOOD_PHRASE_8 = "Indah dan tajam! " + lineEndTest;
     RANDOM_GOOD_PHRASE_9 = "Tepat sasaran! " + lineEndTest;

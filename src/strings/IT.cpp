@@ -6,7 +6,7 @@ IT::IT() {
     DISTANCE = "Distanza" + lineEndTest;
     FOCAL_LENGTH = "Focale" + lineEndTest;
     LIGHTING = "Luce" + lineEndTest;
-    EXPOSURE_MODES = "Modi di esposizione" + lineEndTest;
+    EXPOSURE_MODES = "Modalità di esposizione" + lineEndTest;
     PROGRAM = "Programma" + lineEndTest;
     APERTURE_PRIORITY = "Priorità diaframma" + lineEndTest;
     SHUTTER_PRIORITY = "Priorità tempi" + lineEndTest;
@@ -47,7 +47,7 @@ IT::IT() {
                            "significa un'apertura più piccola: meno luce e una parte maggiore "
                            "della scena a fuoco (più profondità di campo). Un numero f più "
                            "piccolo, come f/2.8, significa più luce e meno profondità di campo, "
-                           "con uno sfondo più morbido." + lineEndTest;
+                           "con uno sfondo più sfocato." + lineEndTest;
     EXPLANATION_SHUTTER_SPEED = "Il tempo di scatto indica quanto a lungo l'otturatore resta "
                                 "aperto per far entrare la luce. Un tempo veloce, come 1/1000 di "
                                 "secondo, congela il movimento ma richiede molta luce. Un tempo "
@@ -86,7 +86,7 @@ IT::IT() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Ti serve aiuto, hai una domanda o un'idea per una nuova "
                                   "funzione? Tocca qui per contattarci." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Iscriviti alla newsletter" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Ricevi ogni tanto via e-mail le novità su Lumavo. Puoi annullare "
+    ABOUT_JOIN_EMAIL_BODY = "Ricevi ogni tanto via e\u2011mail le novità su Lumavo. Puoi annullare "
                             "l'iscrizione in qualsiasi momento. Tocca qui per iscriverti."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Cosa ne pensi di Lumavo?" + lineEndTest;
@@ -126,7 +126,8 @@ IT::IT() {
                     "fotocamera così a lungo. Per avere una foto nitida, " + lineEndTest;
     CAMERASHAKE_2 = "Qui c'è parecchio mosso: la fotocamera si è spostata mentre l'otturatore era "
                     "aperto. Per avere una foto nitida, " + lineEndTest;
-    CAMERASHAKE_3 = "Questa foto comincia a essere mossa. Per mantenerla nitida, " + lineEndTest;
+    CAMERASHAKE_3 = "In questa foto si comincia a vedere il mosso. Per avere una foto nitida, "
+                    + lineEndTest;
     CAMERASHAKE_SHUTTER_PRIORITY_1 = "passa alla modalità Priorità tempi " + lineEndTest;
     CAMERASHAKE_SHUTTER_PRIORITY_2 = "resta in modalità Priorità tempi " + lineEndTest;
     CAMERASHAKE_ISO_1 = "e imposta un tempo di scatto più veloce; potrebbe servirti anche alzare "
@@ -153,7 +154,7 @@ IT::IT() {
                               + lineEndTest;
     SUBJECT_BLUR_LIGHTING_2 = "Con questa luce si può fare. " + lineEndTest;
     SUBJECT_BLUR_LIGHTING_3 = "Con tutta questa luce è facile. " + lineEndTest;
-    OVER_EXPOSURE_1 = "Questa foto è enormemente sovraesposta: è entrata davvero troppa luce. "
+    OVER_EXPOSURE_1 = "Questa foto è fortemente sovraesposta: è entrata davvero troppa luce. "
                       + lineEndTest;
     OVER_EXPOSURE_2 = "Questa foto è molto sovraesposta. Un file RAW si potrebbe forse ancora "
                       "recuperare con un programma di fotoritocco, un JPEG no. " + lineEndTest;
@@ -167,7 +168,7 @@ IT::IT() {
                              "diaframma o Priorità tempi. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Prima di scattare, controlla l'esposimetro per vedere quanto sarà "
                              "luminosa la foto. " + lineEndTest;
-    UNDER_EXPOSURE_1 = "Questa foto è enormemente sottoesposta: è entrata davvero troppo poca "
+    UNDER_EXPOSURE_1 = "Questa foto è fortemente sottoesposta: è entrata davvero troppo poca "
                        "luce. " + lineEndTest;
     UNDER_EXPOSURE_2 = "Questa foto è molto sottoesposta. Un file RAW si potrebbe forse ancora "
                        "recuperare con un programma di fotoritocco, ma avrebbe moltissima grana. "

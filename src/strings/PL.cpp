@@ -36,7 +36,7 @@ PL::PL() {
                            "świetle możesz użyć krótkiego czasu naświetlania i niskiego ISO; w "
                            "słabym świetle potrzebujesz dłuższego czasu, szerzej otwartej "
                            "przysłony albo wyższego ISO. Tutaj wypróbujesz światło słonecznego "
-                           "dnia, pochmurnego nieba albo pokoju." + lineEndTest;
+                           "dnia, pochmurnego nieba albo wnętrza." + lineEndTest;
     EXPLANATION_MODE = "W trybie Program (P) aparat sam ustawia przysłonę i czas naświetlania. W "
                        "trybie preselekcji przysłony ty wybierasz przysłonę, a aparat dobiera "
                        "czas; w trybie preselekcji czasu ty wybierasz czas naświetlania, a aparat "
@@ -87,7 +87,7 @@ PL::PL() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Potrzebujesz pomocy, masz pytanie albo pomysł na nową funkcję? "
                                   "Dotknij tutaj, aby się z nami skontaktować." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Dołącz do listy mailowej" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Otrzymuj od czasu do czasu e-maile z nowościami o Lumavo. Możesz "
+    ABOUT_JOIN_EMAIL_BODY = "Otrzymuj od czasu do czasu e\u2011maile z nowościami o Lumavo. Możesz "
                             "zrezygnować w każdej chwili. Dotknij tutaj, aby się zapisać."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Jak ci się podoba Lumavo?" + lineEndTest;

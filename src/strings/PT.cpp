@@ -8,8 +8,8 @@ PT::PT() {
     LIGHTING = "Luz" + lineEndTest;
     EXPOSURE_MODES = "Modos de exposição" + lineEndTest;
     PROGRAM = "Programa" + lineEndTest;
-    APERTURE_PRIORITY = "Prioridade de Abertura" + lineEndTest;
-    SHUTTER_PRIORITY = "Prioridade do Obturador" + lineEndTest;
+    APERTURE_PRIORITY = "Prioridade de abertura" + lineEndTest;
+    SHUTTER_PRIORITY = "Prioridade do obturador" + lineEndTest;
     MANUAL = "Manual" + lineEndTest;
     APERTURE = "Abertura" + lineEndTest;
     SHUTTER_SPEED = "Velocidade" + lineEndTest;
@@ -38,8 +38,8 @@ PT::PT() {
                            "um ISO mais alto. Use este controle para experimentar a luz de um dia "
                            "de sol, de um céu nublado ou de um ambiente interno." + lineEndTest;
     EXPLANATION_MODE = "No modo Programa (P), a câmera ajusta a abertura e a velocidade do "
-                       "obturador para você. Em Prioridade de Abertura, você escolhe a abertura e "
-                       "a câmera ajusta a velocidade; em Prioridade do Obturador, você escolhe a "
+                       "obturador para você. Em Prioridade de abertura, você escolhe a abertura e "
+                       "a câmera ajusta a velocidade; em Prioridade do obturador, você escolhe a "
                        "velocidade e a câmera ajusta a abertura. No Manual, você mesmo ajusta as "
                        "duas. O ISO é sempre você quem escolhe." + lineEndTest;
     EXPLANATION_APERTURE = "A abertura é o orifício da lente que deixa a luz entrar; o número f "
@@ -52,14 +52,14 @@ PT::PT() {
                                 "para deixar a luz entrar. Uma velocidade rápida, como 1/1000 de "
                                 "segundo, congela o movimento, mas precisa de bastante luz. Uma "
                                 "lenta, como 1/15 de segundo, deixa entrar mais luz, mas pode "
-                                "borrar um tema em movimento ou deixar a foto tremida se as suas "
+                                "borrar um assunto em movimento ou deixar a foto tremida se as suas "
                                 "mãos mexerem a câmera." + lineEndTest;
     EXPLANATION_ISO = "O ISO é a sensibilidade da câmera à luz. Um ISO mais alto permite "
                       "fotografar com menos luz ou com uma velocidade do obturador mais rápida, "
                       "mas acrescenta granulação (ruído) à foto. Use o menor ISO que a luz "
                       "permitir." + lineEndTest;
     EXPLANATION_TRIPOD = "O tripé mantém a câmera perfeitamente parada, então nem as velocidades "
-                         "lentas deixam a foto tremida. Mas ele não impede que um tema em "
+                         "lentas deixam a foto tremida. Mas ele não impede que um assunto em "
                          "movimento saia borrado: para isso, você ainda precisa de uma velocidade "
                          "do obturador rápida." + lineEndTest;
     EXPLANATION_LIGHT_METER = "O fotômetro mostra o quão clara a sua foto vai ficar com as suas "
@@ -67,7 +67,7 @@ PT::PT() {
                               "correta; para um lado ou para o outro, a foto vai ficar clara ou "
                               "escura demais. Ele é mais útil no modo Manual, ou quando você quer "
                               "uma foto mais clara ou mais escura de propósito." + lineEndTest;
-    EXPLANATION_DISTANCE = "Em vez de usar o zoom, experimente chegar mais perto do tema ou se "
+    EXPLANATION_DISTANCE = "Em vez de usar o zoom, experimente chegar mais perto do assunto ou se "
                            "afastar. Mais perto, a profundidade de campo fica menor, com o fundo "
                            "mais desfocado; mais longe, ela fica maior, com mais coisas da cena em "
                            "foco. Arraste para cima no visor para se afastar, ou para baixo para "
@@ -75,7 +75,7 @@ PT::PT() {
     EXPLANATION_ZOOM = "A distância focal, em milímetros, define o quanto a lente aproxima a "
                        "imagem. Uma distância focal curta (grande-angular), como 18mm, mostra mais "
                        "da cena e mantém mais coisas em foco. Aproximar até 55mm fecha o "
-                       "enquadramento e destaca o tema de um fundo desfocado. Junte ou afaste dois "
+                       "enquadramento e destaca o assunto de um fundo desfocado. Junte ou afaste dois "
                        "dedos no visor para dar zoom." + lineEndTest;
     EXPLANATION_SHUTTER_BUTTON = "Aperte o botão do obturador para tirar a foto. Assim como numa "
                                  "câmera de verdade, o efeito completo das suas configurações, "
@@ -85,8 +85,8 @@ PT::PT() {
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Suporte e sugestões" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Precisa de ajuda, tem uma dúvida ou uma ideia para um novo "
                                   "recurso? Toque aqui para falar com a gente." + lineEndTest;
-    ABOUT_JOIN_EMAIL_HEAD = "Assine nossa lista de e-mails" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Receba de vez em quando novidades do Lumavo por e-mail. Você pode "
+    ABOUT_JOIN_EMAIL_HEAD = "Assine nossa lista de e\u2011mails" + lineEndTest;
+    ABOUT_JOIN_EMAIL_BODY = "Receba de vez em quando novidades do Lumavo por e\u2011mail. Você pode "
                             "cancelar a inscrição quando quiser. Toque aqui para se inscrever."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "O que você acha do Lumavo?" + lineEndTest;
@@ -113,7 +113,7 @@ PT::PT() {
     RANDOM_BAD_PHRASE_5 = "Vamos tentar de novo: tem mais de uma coisa para corrigir aqui. "
                           + lineEndTest;
     EXPOSURE_BLUR_MANUAL = "No modo Manual, você mesmo tem que acertar tudo. Experimente o modo "
-                           "Prioridade de Abertura ou Prioridade do Obturador, e confira o "
+                           "Prioridade de abertura ou Prioridade do obturador, e confira o "
                            "fotômetro antes de tirar a foto. " + lineEndTest;
     EXPOSURE_BLUR = "Antes de tirar a foto, confira o fotômetro para ver se a exposição vai ficar "
                     "certa. " + lineEndTest;
@@ -127,8 +127,8 @@ PT::PT() {
                     "aberto. Para ter uma foto nítida, " + lineEndTest;
     CAMERASHAKE_3 = "Esta foto está começando a ficar tremida. Para mantê-la nítida, "
                     + lineEndTest;
-    CAMERASHAKE_SHUTTER_PRIORITY_1 = "mude para o modo Prioridade do Obturador " + lineEndTest;
-    CAMERASHAKE_SHUTTER_PRIORITY_2 = "continue no modo Prioridade do Obturador " + lineEndTest;
+    CAMERASHAKE_SHUTTER_PRIORITY_1 = "mude para o modo Prioridade do obturador " + lineEndTest;
+    CAMERASHAKE_SHUTTER_PRIORITY_2 = "continue no modo Prioridade do obturador " + lineEndTest;
     CAMERASHAKE_ISO_1 = "e escolha uma velocidade mais rápida; talvez você também precise de um "
                         "ISO mais alto. " + lineEndTest;
     CAMERASHAKE_ISO_2 = "e escolha uma velocidade mais rápida. " + lineEndTest;
@@ -145,8 +145,8 @@ PT::PT() {
     SUBJECT_BLUR_2 = "A menina saiu um pouco borrada porque a velocidade do obturador estava um "
                      "pouco lenta demais para o movimento dela. Para congelar o movimento, "
                      + lineEndTest;
-    SUBJECT_BLUR_SHUTTER_PRIORITY_1 = "mude para o modo Prioridade do Obturador " + lineEndTest;
-    SUBJECT_BLUR_SHUTTER_PRIORITY_2 = "continue no modo Prioridade do Obturador " + lineEndTest;
+    SUBJECT_BLUR_SHUTTER_PRIORITY_1 = "mude para o modo Prioridade do obturador " + lineEndTest;
+    SUBJECT_BLUR_SHUTTER_PRIORITY_2 = "continue no modo Prioridade do obturador " + lineEndTest;
     SUBJECT_BLUR_ISO_1 = "e use uma velocidade mais rápida; talvez você também tenha que aumentar "
                          "o ISO. " + lineEndTest;
     SUBJECT_BLUR_ISO_2 = "e use uma velocidade mais rápida. " + lineEndTest;
@@ -163,8 +163,8 @@ PT::PT() {
                       "mostra mais detalhes nas sombras, à custa das áreas claras. " + lineEndTest;
     OVER_EXPOSURE_4 = "Tire de novo com um ISO mais baixo, uma abertura menor (um número f maior), "
                       "uma velocidade mais rápida, ou uma combinação disso. " + lineEndTest;
-    OVER_EXPOSURE_MANUAL_1 = "Para acertar a exposição, experimente o modo Prioridade de Abertura "
-                             "ou Prioridade do Obturador. " + lineEndTest;
+    OVER_EXPOSURE_MANUAL_1 = "Para acertar a exposição, experimente o modo Prioridade de abertura "
+                             "ou Prioridade do obturador. " + lineEndTest;
     OVER_EXPOSURE_MANUAL_2 = "Antes de tirar a foto, confira o fotômetro para ver o quão clara ela "
                              "vai ficar. " + lineEndTest;
     UNDER_EXPOSURE_1 = "Esta foto ficou extremamente subexposta: entrou pouquíssima luz. "
@@ -177,8 +177,8 @@ PT::PT() {
                        + lineEndTest;
     UNDER_EXPOSURE_4 = "Tire de novo com um ISO mais alto, uma abertura maior (um número f menor), "
                        "uma velocidade mais lenta, ou uma combinação disso. " + lineEndTest;
-    UNDER_EXPOSURE_MANUAL_1 = "Para acertar a exposição, experimente o modo Prioridade de Abertura "
-                              "ou Prioridade do Obturador. " + lineEndTest;
+    UNDER_EXPOSURE_MANUAL_1 = "Para acertar a exposição, experimente o modo Prioridade de abertura "
+                              "ou Prioridade do obturador. " + lineEndTest;
     UNDER_EXPOSURE_MANUAL_2 = "Antes de tirar a foto, confira o fotômetro para ver o quão clara "
                               "ela vai ficar. " + lineEndTest;
     ISO_1 = "Nada mal! Da próxima vez, baixe o ISO: a não ser que você tenha um motivo para usar "
@@ -222,7 +222,7 @@ PT::PT() {
     EXTRA_2 = "De perto e em grande-angular, mais coisas do fundo ficam em foco. " + lineEndTest;
     EXTRA_3 = "Com pouca luz, a grande-angular também ajuda contra o tremor da câmera nas "
               "velocidades mais lentas que você precisa usar. " + lineEndTest;
-    EXTRA_4 = "Que fundo bem desfocado! Chegar mais perto do tema o desfocaria ainda mais. "
+    EXTRA_4 = "Que fundo bem desfocado! Chegar mais perto do assunto o desfocaria ainda mais. "
               + lineEndTest;
     EXTRA_5 = "Para desfocar mais o fundo, chegue mais perto ou use uma abertura maior (um número "
               "f menor). " + lineEndTest;

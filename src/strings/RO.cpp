@@ -76,18 +76,18 @@ RO::RO() {
     EXPLANATION_ZOOM = "Distanța focală, în milimetri, arată cât de mult apropie obiectivul. O "
                        "distanță focală scurtă (unghi larg), cum ar fi 18mm, arată mai mult din "
                        "scenă și păstrează clară o parte mai mare din ea. Cu zoom până la 55mm, "
-                       "cadrul se strânge și subiectul se desprinde de un fundal estompat. Fă zoom "
-                       "cu două degete pe vizor." + lineEndTest;
+                       "cadrul se strânge și subiectul se desprinde de un fundal estompat. "
+                       "Apropie sau depărtează două degete pe vizor ca să faci zoom." + lineEndTest;
     EXPLANATION_SHUTTER_BUTTON = "Apasă declanșatorul ca să faci fotografia. La fel ca la un "
                                  "aparat adevărat, efectul complet al setărilor, cum ar fi "
-                                 "mișcarea neclară, granulația și luminozitatea, se vede doar în "
-                                 "fotografia făcută." + lineEndTest;
+                                 "neclaritatea cauzată de mișcare, granulația și luminozitatea, "
+                                 "se vede doar în fotografia făcută." + lineEndTest;
 
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Ajutor și sugestii" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Ai nevoie de ajutor, ai o întrebare sau o idee pentru o funcție "
                                   "nouă? Atinge aici ca să ne scrii." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Abonează-te la noutăți" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Primește din când în când vești despre Lumavo pe e-mail. Te poți "
+    ABOUT_JOIN_EMAIL_BODY = "Primește din când în când vești despre Lumavo pe e\u2011mail. Te poți "
                             "dezabona oricând. Atinge aici ca să te abonezi." + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Ce părere ai despre Lumavo?" + lineEndTest;
     ABOUT_VANTO_MESSAGE = "Mulțumesc mult că susții Lumavo!\n\nSper să-i ajute pe profesorii și "

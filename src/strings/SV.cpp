@@ -82,7 +82,7 @@ SV::SV() {
     ABOUT_SUPPORT_FEEDBACK_BODY = "Behöver du hjälp, har du en fråga eller en idé om en ny "
                                   "funktion? Tryck här för att kontakta oss." + lineEndTest;
     ABOUT_JOIN_EMAIL_HEAD = "Vårt nyhetsbrev" + lineEndTest;
-    ABOUT_JOIN_EMAIL_BODY = "Få nyheter om Lumavo via e-post då och då. Du kan avsluta "
+    ABOUT_JOIN_EMAIL_BODY = "Få nyheter om Lumavo via e\u2011post då och då. Du kan avsluta "
                             "prenumerationen när du vill. Tryck här för att anmäla dig."
                             + lineEndTest;
     ABOUT_RATE_APP_QUESTION = "Vad tycker du om Lumavo?" + lineEndTest;
@@ -212,7 +212,7 @@ SV::SV() {
                   + lineEndTest;
     ADDL_GOOD_2 = "Letar du efter idéer till andra inställningar? Tryck på Exempel i huvudmenyn. "
                   + lineEndTest;
-    ADDL_GOOD_3 = "Och du frös till och med vindsnurran mitt i snurren! " + lineEndTest;
+    ADDL_GOOD_3 = "Och du lyckades till och med frysa den snurrande vindsnurran! " + lineEndTest;
 
     EXTRA_1 = "Med vidvinkel på långt avstånd får du med många detaljer och mycket rymd, och allt "
               "är skarpt, oavsett bländare. " + lineEndTest;

@@ -2,6 +2,7 @@
 #include "events/LVEvent.h"
 #include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
+#include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
@@ -63,6 +64,25 @@ TEST_F(MenuTest, OpensAndClosesThroughItsFourStatesAndIgnoresTapsWhileMoving) {
     app.H().Advance(0.13);
     EXPECT_EQ(states, (std::vector<QString>{"menu opening", "menu open", "menu closing", "menu closed"}));
     EXPECT_FALSE(menu.ItemsEnabled());
+}
+
+// Back leads to the camera from everywhere, an open menu included; other keys and a menu
+// still moving leave it alone.
+TEST_F(MenuTest, BackClosesTheOpenMenuOnly) {
+    OpenMenu();
+    app.H().Key(Qt::Key_A);
+    EXPECT_TRUE(states.empty());
+    app.H().Key(KeyboardEvent::BACK);
+    EXPECT_EQ(states, (std::vector<QString>{"menu closing"}));
+    app.H().Key(KeyboardEvent::BACK);  // closing already
+    app.H().Advance(0.4);
+    EXPECT_EQ(states, (std::vector<QString>{"menu closing", "menu closed"}));
+    EXPECT_EQ(root.CurrentView(), LumavoState::VIEWFINDER_VIEW);
+    states.clear();
+    app.H().Key(KeyboardEvent::BACK);  // closed: nothing to close
+    TapMenuButton();
+    app.H().Key(KeyboardEvent::BACK);  // opening: as a tap beside it would, it waits
+    EXPECT_EQ(states, (std::vector<QString>{"menu opening"}));
 }
 
 TEST_F(MenuTest, TheThreeClipsMoveToTheirOpenAndClosedPlaces) {

@@ -132,14 +132,32 @@ TEST_F(OverviewTest, FillsTwoThirdsOfTheStageRightOfItsCentre) {
     }
 }
 
+// The shutter works while the menu closes; the hint must not then cover the photo, whose
+// view would stay on screen after the hint's Back.
+TEST_F(OverviewTest, APhotoTakenWhileTheMenuClosesKeepsTheHintAway) {
+    app.H().Advance(0.05);
+    app.H().TapNamed("shutterButtonWrapper_mc");
+    app.H().Advance(1.5);
+    EXPECT_EQ(root.CurrentView(), LumavoState::PHOTO_VIEW);
+    EXPECT_FALSE(overview.Visible());
+    app.H().Key(KeyboardEvent::BACK);
+    app.H().Advance(1);
+    EXPECT_EQ(root.CurrentView(), LumavoState::VIEWFINDER_VIEW);
+    EXPECT_FALSE(app.Find("snappedPhotoView_mc")->Visible());
+}
+
 TEST(OverviewFirstLaunch, WaitsForTheFirstLanguageChoice) {
     LumavoApp app({.language = ""});
     app.H().Advance(1);
     EXPECT_FALSE(app.Find("overview_mc")->Visible());
     EXPECT_EQ(app.Root().CurrentView(), LumavoState::LANGUAGES_VIEW);
-    // What the Language screen does once its first choice has faded out.
-    app.Root().strings->SetLanguage("de");
-    app.Root().DispatchEvent(LVEvent(LVEvent::APP_OPEN_OVERVIEW));
+    // The first choice: the hint follows the Language screen's fade-out.
+    double announced = -1;
+    app.Root().AddEventListener(LVEvent::APP_OPEN_OVERVIEW, &announced,
+                                [&](Event&) { announced = app.H().GetClock().Now(); });
+    ASSERT_TRUE(app.H().TapNamed("de"));
+    while (announced < 0 && app.H().GetClock().Now() < 3) app.H().Advance(0.001);
+    ASSERT_GE(announced, 0);
     app.H().Advance(0.42);
     EXPECT_FALSE(app.Find("overview_mc")->Visible());
     app.H().Advance(0.01);

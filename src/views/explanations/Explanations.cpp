@@ -121,8 +121,10 @@ void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIR
 void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, isoHudCircleScale, s); }
 
 void Explanations::MainMenuActionHandler(Event&) {
+    // The tour lies over the camera screen: a photo taken while the menu closed keeps it away.
     if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
-        lumavoState->QueuedView() == LumavoState::EXPLANATIONS_VIEW)
+        lumavoState->QueuedView() == LumavoState::EXPLANATIONS_VIEW &&
+        lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW)
         Enter();
 }
 

@@ -77,8 +77,10 @@ Overview::Overview(LumavoState* lumavoState) : lumavoState(lumavoState) {
 }
 
 void Overview::MainMenuActionHandler(Event&) {
+    // The hint lies over the camera screen: a photo taken while the menu closed keeps it away.
     if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
-        lumavoState->QueuedView() == LumavoState::OVERVIEW_VIEW)
+        lumavoState->QueuedView() == LumavoState::OVERVIEW_VIEW &&
+        lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW)
         Show();
 }
 
