@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 ARGS       ?=
 
-.PHONY: run test deps build build-asan stress bench clean
+.PHONY: run test deps build build-asan stress stress-window bench clean
 
 run: build
 	./$(BUILD)/lumavo $(ARGS)
@@ -38,6 +38,12 @@ SEEDS  ?= 1
 # The random-input stress at any length; a failure prints the seed and event to replay.
 stress: build
 	./$(BUILD)/lumavo_stress $(EVENTS) $(SEED) $(SEEDS)
+
+SECONDS_LIMIT ?= 0
+# The real binary in a real X server under random clicks, drags, wheel notches, keys and
+# resizes, for EVENTS actions or SECONDS_LIMIT seconds; prints the memory curve.
+stress-window: build
+	./tools/stress-window.sh ./$(BUILD)/lumavo $(EVENTS) $(SEED) $(SECONDS_LIMIT)
 
 BENCH_FLAGS := --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 # The real window's benchmarks run on X, each under a virtual server of its own; the rest offscreen.
