@@ -199,6 +199,10 @@ public:
                 if (!OneOf("--lang", value, Languages(), result.language)) return false;
             } else if (shot && Take("--view", value)) {
                 if (!OneOf("--view", value, Views(), result.view)) return false;
+            } else if (shot && Take("--touch", value)) {
+                if (value != "on" && value != "off")
+                    return Fail(QString("--touch takes 'on' or 'off', not '%1'").arg(value));
+                result.touch = value == "on";
             } else if (render && Take("--lighting", value)) {
                 if (!Fraction("--lighting", value, result.lighting)) return false;
             } else if (render && Take("--distance", value)) {
@@ -221,7 +225,7 @@ public:
                                     "--focal P, --size WxH, --dpi N, --help").arg(arg));
             } else {
                 return Fail(shot ? QString("unknown option '%1' for screenshot; valid options are --size WxH, --dpi N, "
-                                           "-o FILE.png, --lang CODE, --view NAME, --help").arg(arg)
+                                           "-o FILE.png, --lang CODE, --view NAME, --touch on|off, --help").arg(arg)
                                  : QString("unknown option '%1'; valid options are --size WxH, --fullscreen, --dpi N, "
                                            "--stats, --help, and the subcommand screenshot").arg(arg));
             }
@@ -248,6 +252,7 @@ QString CommandLine::Usage() {
     return QString(
                "Usage: lumavo [options]\n"
                "       lumavo screenshot -o FILE.png [--size WxH] [--dpi N] [--lang CODE] [--view NAME]\n"
+               "                         [--touch on|off]\n"
                "       lumavo render -o FILE.png [--lighting P] [--mode M] [--aperture F] [--shutter V]\n"
                "                     [--iso N] [--tripod on|off] [--distance P] [--focal P] [--size WxH]\n"
                "A camera simulator that teaches how exposure settings shape a photograph.\n"
@@ -265,6 +270,7 @@ QString CommandLine::Usage() {
                "  -o FILE.png    where to write the picture\n"
                "  --lang CODE    one of %7\n"
                "  --view NAME    one of '%8' (default: the camera screen)\n"
+               "  --touch on|off  as on a machine with or without a touch screen (default: as this one)\n"
                "\n"
                "render takes one photo headless, on a camera screen of --size, and writes the photo as a\n"
                "PNG. Settings not given keep the start-up defaults; in the automatic modes the camera\n"

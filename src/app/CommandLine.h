@@ -27,6 +27,8 @@ struct CommandLine {
     QString output;
     QString language = "en";
     QString view;
+    // Whether the machine has a touch screen; nothing leaves it to the system.
+    std::optional<bool> touch;
     // render only: the settings of the photo; those not given keep the start-up defaults. The
     // mode is one of the model's mode names; the shutter is the value V of 1/V s.
     std::optional<double> lighting, distance, focal, aperture, shutter;

@@ -5,4 +5,6 @@ class DeviceInfo {
 public:
     // Dots per inch, as a whole number, as the platform reports it.
     static int Dpi();
+    // Without one the pinch cannot be made, and the mouse wheel stands in for it.
+    static bool HasTouchScreen();
 };

@@ -3,6 +3,7 @@
 #include "platform/LocalStore.h"
 #include "platform/Random.h"
 #include "platform/ScreenDensity.h"
+#include "platform/TouchScreen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@ Harness::Harness(Options options, RootFactory makeRoot) {
     Clock::Install(&clock);
     Random::Seed(options.seed);
     ScreenDensity::SetOverride(options.dpi);
+    if (options.touchScreen) TouchScreen::SetOverride(*options.touchScreen);
     if (options.storeDirectory.isEmpty()) {
         tempStore = std::make_unique<QTemporaryDir>();
         storeDirectory = tempStore->path();
@@ -33,6 +35,7 @@ Harness::~Harness() {
     SoundPlayer::Reset();
     Browser::Reset();
     ScreenDensity::ClearOverride();
+    TouchScreen::ClearOverride();
     LocalStore::SetDirectory(QString());
 }
 

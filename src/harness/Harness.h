@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Builds an application on an offscreen stage of any size and density, with its own clock, a
 // temporary store, recording sound and browser, and a seeded random source. Only one harness
@@ -24,6 +25,8 @@ public:
         int height = 800;
         double dpi = 160;
         std::uint64_t seed = 1;
+        // Whether the machine has a touch screen; nothing leaves the answer to the system.
+        std::optional<bool> touchScreen;
         // Where the store keeps its files; empty gives a fresh temporary directory.
         QString storeDirectory;
     };

@@ -33,6 +33,7 @@ int TakeScreenshot(const CommandLine& options) {
     harnessOptions.width = options.width;
     harnessOptions.height = options.height;
     if (options.dpi) harnessOptions.dpi = *options.dpi;
+    harnessOptions.touchScreen = options.touch;
     harnessOptions.storeDirectory = store.path();
     Harness harness(harnessOptions, [] { return CreateLumavo(); });
     harness.Advance(SETTLE_SECONDS);

@@ -79,6 +79,8 @@ DA::DA() {
                                  "indstillinger, som bevægelsesuskarphed, korn og lysstyrke, på "
                                  "det færdige billede." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Eller brug musehjulet." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Hjælp & feedback" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Brug for hjælp, har du et spørgsmål eller en idé til en ny "
                                   "funktion? Tryk her for at kontakte os." + lineEndTest;

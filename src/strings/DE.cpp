@@ -86,6 +86,8 @@ DE::DE() {
                                  "Bewegungsunschärfe, Rauschen und Helligkeit, erst auf dem "
                                  "fertigen Foto." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Oder nutze das Mausrad." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Hilfe & Feedback" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Brauchst du Hilfe, hast du eine Frage oder eine Idee für eine "
                                   "neue Funktion? Tippe hier, um uns zu schreiben." + lineEndTest;

@@ -79,6 +79,8 @@ EN::EN() {
                                  "blur, grain and brightness, only shows in the snapped photo."
                                  + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Or use the mouse wheel." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Support & Feedback" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Need help, have a question or an idea for a new feature? Tap "
                                   "here to get in touch." + lineEndTest;

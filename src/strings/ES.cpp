@@ -82,6 +82,8 @@ ES::ES() {
                                  "por movimiento, el grano y la luminosidad, solo se ve en la foto "
                                  "ya hecha." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "O usa la rueda del ratón." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Ayuda y comentarios" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "¿Necesitas ayuda, tienes una pregunta o una idea para una nueva "
                                   "función? Toca aquí para escribirnos." + lineEndTest;

@@ -84,6 +84,8 @@ FR::FR() {
                                  "mouvement, grain, luminosité) n’apparaît que sur la photo prise."
                                  + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Ou utilise la molette de la souris." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Aide et commentaires" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Besoin d’aide, une question ou une idée de nouvelle fonction\u202F? "
                                   "Touche ici pour nous écrire." + lineEndTest;

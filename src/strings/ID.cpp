@@ -84,6 +84,8 @@ ID::ID() {
                                  "kabur, noise, dan kecerahan, baru terlihat pada foto yang sudah "
                                  "dijepret." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Atau putar roda mouse." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Bantuan & Masukan" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Butuh bantuan, punya pertanyaan, atau ide untuk fitur baru? "
                                   "Ketuk di sini untuk menghubungi kami." + lineEndTest;

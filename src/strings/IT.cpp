@@ -82,6 +82,8 @@ IT::IT() {
                                  "come il mosso, la grana e la luminosità, si vede solo nella foto "
                                  "scattata." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Oppure usa la rotellina del mouse." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Aiuto e suggerimenti" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Ti serve aiuto, hai una domanda o un'idea per una nuova "
                                   "funzione? Tocca qui per contattarci." + lineEndTest;

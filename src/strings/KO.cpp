@@ -75,6 +75,8 @@ KO::KO() {
                                  "인한 흐림, 노이즈, 밝기 같은 설정의 효과는 찍은 사진에서만 "
                                  "제대로 보여요." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "마우스 휠로도 할 수 있어요." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "지원 및 의견" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "도움이 필요하거나, 궁금한 점이나 새 기능 아이디어가 있나요? "
                                   "여기를 눌러 연락해 주세요." + lineEndTest;

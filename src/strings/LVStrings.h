@@ -61,6 +61,9 @@ public:
     QString EXPLANATION_ZOOM;
     QString EXPLANATION_SHUTTER_BUTTON;
 
+    // Beside every mention of the pinch, on a machine without a touch screen.
+    QString ZOOM_MOUSE_WHEEL;
+
     // About screen and its two dialogs.
     QString ABOUT_SUPPORT_FEEDBACK_HEAD;
     QString ABOUT_SUPPORT_FEEDBACK_BODY;

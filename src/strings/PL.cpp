@@ -83,6 +83,8 @@ PL::PL() {
                                  "ruchu, ziarno i jasność, widać dopiero na zrobionym zdjęciu."
                                  + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Możesz też użyć kółka myszy." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Pomoc i opinie" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Potrzebujesz pomocy, masz pytanie albo pomysł na nową funkcję? "
                                   "Dotknij tutaj, aby się z nami skontaktować." + lineEndTest;

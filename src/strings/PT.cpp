@@ -82,6 +82,8 @@ PT::PT() {
                                  "como o desfoque de movimento, a granulação e o brilho, só "
                                  "aparece na foto tirada." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Ou use a rodinha do mouse." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Suporte e sugestões" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Precisa de ajuda, tem uma dúvida ou uma ideia para um novo "
                                   "recurso? Toque aqui para falar com a gente." + lineEndTest;

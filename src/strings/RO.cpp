@@ -83,6 +83,8 @@ RO::RO() {
                                  "neclaritatea cauzată de mișcare, granulația și luminozitatea, "
                                  "se vede doar în fotografia făcută." + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Sau folosește rotița mouse-ului." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Ajutor și sugestii" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Ai nevoie de ajutor, ai o întrebare sau o idee pentru o funcție "
                                   "nouă? Atinge aici ca să ne scrii." + lineEndTest;

@@ -78,6 +78,8 @@ SV::SV() {
                                  "rörelseoskärpa, brus och ljusstyrka, först i den tagna bilden."
                                  + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Eller använd mushjulet." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Hjälp & feedback" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Behöver du hjälp, har du en fråga eller en idé om en ny "
                                   "funktion? Tryck här för att kontakta oss." + lineEndTest;

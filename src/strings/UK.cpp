@@ -82,6 +82,8 @@ UK::UK() {
                                  "зерно та яскравість, видно лише на готовому знімку."
                                  + lineEndTest;
 
+    ZOOM_MOUSE_WHEEL = "Або покрути коліщатко миші." + lineEndTest;
+
     ABOUT_SUPPORT_FEEDBACK_HEAD = "Підтримка та відгуки" + lineEndTest;
     ABOUT_SUPPORT_FEEDBACK_BODY = "Потрібна допомога, маєш запитання чи ідею нової функції? "
                                   "Торкнися тут, щоб звʼязатися з нами." + lineEndTest;

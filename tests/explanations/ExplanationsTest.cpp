@@ -6,6 +6,7 @@
 #include "support/LumavoApp.h"
 #include "views/camera/LumavoView.h"
 #include "views/controls/CompactControls.h"
+#include "views/explanations/Arrow.h"
 #include "views/explanations/DrawnCircle.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
@@ -278,3 +279,109 @@ TEST_F(TourTest, PanelIsCentredBesideTheNominalStripAndTheAdvanceAreaAroundIt) {
     EXPECT_TRUE(tour.Child("explanationArrows_mc")->Visible());
     EXPECT_NEAR(app.StageRect("explanationsContent_mc").center().x(), 960, 1e-6);
 }
+
+// The tour hears the resize before its panel does, so it must place the panel itself before it
+// puts the advance area and the arrows round it; else both stay round the panel's old place.
+TEST_F(TourTest, AfterATurnToPortraitTheWholePanelAdvancesAndTheArrowsShowRoundIt) {
+    OpenTour();
+    app.H().Resize(800, 1280);
+    const QRectF panel = app.StageRect("explanationsContent_mc");
+    const QRectF advance = app.StageRect("advance_btn");
+    EXPECT_NEAR(advance.center().x(), panel.center().x(), 1e-6);
+    EXPECT_TRUE(advance.contains(panel)) << "panel " << panel.left() << "," << panel.top();
+    const DisplayObject* arrows = tour.Child("explanationArrows4x3_mc");
+    EXPECT_NEAR(arrows->X(), panel.center().x(), 1e-6);
+    EXPECT_NEAR(arrows->Y(), panel.center().y(), 1e-6);
+    // The set for the new shape was drawing all along, out of sight.
+    app.H().Advance(1.5);
+    EXPECT_TRUE(arrows->Visible());
+    for (const char* name :
+         {"controlsArrow_mc", "viewfinderHUDArrow_mc", "shutterButtonArrow_mc", "distanceZoomArrow_mc"})
+        EXPECT_EQ(arrows->Child<Clip>(name)->CurrentFrame(), Arrow::LAST_FRAME) << name;
+    for (const QPointF corner : {panel.topLeft() + QPointF(2, 2), panel.bottomLeft() + QPointF(2, -2)}) {
+        const QString page = tour.CurrentExample();
+        app.H().Tap(corner);
+        EXPECT_NE(tour.CurrentExample(), page) << "a tap at " << corner.x() << "," << corner.y() << " did nothing";
+    }
+}
+
+namespace {
+struct ReachCase {
+    const char* name;
+    int width, height;
+    double dpi;
+};
+class TourReach : public TourTest, public ::testing::WithParamInterface<ReachCase> {
+protected:
+    TourReach() : TourTest({.width = GetParam().width, .height = GetParam().height, .dpi = GetParam().dpi}) {}
+};
+}  // namespace
+
+// Every control, tapped at the middle of where it shows, brings its own lesson, and the panel
+// leaves it in sight: the advance area over the read-outs once took those taps on tall stages.
+TEST_P(TourReach, EveryControlTappedInTheTourShowsItsLesson) {
+    OpenTour();
+    app.H().Advance(0.3);  // the read-outs have moved to their place for the tour
+    auto* strip = app.Find<CompactControls>("compactControls_mc");
+    const auto buttons = strip->Buttons();
+    const DisplayObject* group = app.Find("distanceZoomHUD_mc");
+    const struct {
+        const DisplayObject* control;
+        const char* page;
+        const char* heading;
+    } controls[] = {
+        {buttons[CompactControls::LIGHTING]->Child("button_btn"), Explanations::LIGHTING, "Lighting"},
+        {buttons[CompactControls::MODE]->Child("button_btn"), Explanations::MODE, "Exposure Modes"},
+        {buttons[CompactControls::APERTURE]->Child("button_btn"), Explanations::APERTURE, "Aperture"},
+        {buttons[CompactControls::SHUTTER_SPEED]->Child("button_btn"), Explanations::SHUTTER_SPEED, "Shutter Speed"},
+        {buttons[CompactControls::ISO]->Child("button_btn"), Explanations::ISO, "ISO"},
+        {buttons[CompactControls::TRIPOD]->Child("button_btn"), Explanations::TRIPOD, "Tripod"},
+        {app.Find("shutterSpeedHud_btn"), Explanations::SHUTTER_SPEED, "Shutter Speed"},
+        {app.Find("apertureHud_btn"), Explanations::APERTURE, "Aperture"},
+        {app.Find("lightMeterHud_btn"), Explanations::LIGHT_METER, "Light Meter"},
+        {app.Find("isoHud_btn"), Explanations::ISO, "ISO"},
+        {app.Find("shutterButtonWrapper_mc"), Explanations::SHUTTER_BUTTON, "Shutter Button"},
+        {group->Child("distanceHUD_mc")->Child("hud_btn"), Explanations::DISTANCE, "Distance"},
+        {group->Child("zoomHUD_mc")->Child("hud_btn"), Explanations::FOCAL_LENGTH, "Focal Length"},
+    };
+    for (const auto& c : controls) {
+        Explain(Explanations::INTRO);  // a page the control's own lesson is not
+        const QPointF middle = c.control->GetBounds(&app.H().GetStage()).center();
+        EXPECT_FALSE(app.StageRect("explanationsContent_mc").contains(middle)) << c.page << " under the panel";
+        app.H().Tap(middle);
+        EXPECT_EQ(tour.CurrentExample(), c.page) << "tapped " << middle.x() << "," << middle.y();
+        app.H().Advance(0.35);
+        EXPECT_EQ(Heading(), c.heading) << c.page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageShapes, TourReach,
+    ::testing::Values(ReachCase{"Landscape", 1280, 800, 160}, ReachCase{"Wide", 1920, 1080, 96},
+                      ReachCase{"FourByThree", 1024, 768, 160}, ReachCase{"PortraitTablet", 768, 1024, 160},
+                      ReachCase{"PortraitTabletLowDensity", 768, 1024, 96}, ReachCase{"Portrait", 800, 1280, 160},
+                      ReachCase{"TallPhone", 1080, 1920, 320}, ReachCase{"Square", 1000, 1000, 160},
+                      ReachCase{"Short", 1280, 480, 160}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+class TourShutterCircle : public TourTest, public ::testing::WithParamInterface<double> {
+protected:
+    TourShutterCircle() : TourTest({.dpi = GetParam()}) {}
+};
+}  // namespace
+
+// Above 160 dpi the button shows its finer drawing; the circle round it must not shrink inside it.
+TEST_P(TourShutterCircle, GoesRoundTheShutterButtonAtEveryDensity) {
+    OpenTour();
+    Explain(Explanations::SHUTTER_BUTTON);
+    app.H().Advance(1);
+    const QRectF circle = app.StageRect("shutterButtonCircle_mc");
+    const QRectF button = app.StageRect("shutterButtonWrapper_mc");
+    EXPECT_GE(circle.width(), button.width());
+    EXPECT_GE(circle.height(), 0.95 * button.height());
+    EXPECT_TRUE(circle.contains(button.center()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, TourShutterCircle, ::testing::Values(96.0, 160.0, 161.0, 320.0),
+                         [](const auto& info) { return std::to_string(int(info.param)) + "dpi"; });

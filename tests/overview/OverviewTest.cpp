@@ -2,12 +2,14 @@
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/LumavoState.h"
+#include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/controls/CompactControls.h"
 #include "views/menu/MenuControlsBg.h"
+#include "views/overview/Overview.h"
 
 #include <gtest/gtest.h>
 
@@ -120,15 +122,18 @@ TEST_F(OverviewTest, IsNotBroughtBackByALaterMenu) {
     EXPECT_EQ(root.CurrentMenuState(), LumavoState::MENU_CLOSED);
 }
 
+// The art as drawn, arrows included, takes two thirds of the stage; the arrows themselves are
+// then laid out afresh to reach the controls, wherever those are.
 TEST_F(OverviewTest, FillsTwoThirdsOfTheStageRightOfItsCentre) {
     app.H().Advance(2);  // both arrows drawn
+    const double artWidth = Art::ElementBounds(Overview::ART, QString()).width();
     for (const QSize size : {QSize(1920, 1080), QSize(768, 1024)}) {
         app.H().Resize(size.width(), size.height());
         const DisplayObject* content = app.Find("overviewContent_mc");
         EXPECT_NEAR(content->X(), size.width() / 1.9, 1e-9);
         EXPECT_NEAR(content->Y(), size.height() / 2.2, 1e-9);
-        EXPECT_NEAR(content->Width(), 0.66 * size.width(), 0.02 * size.width());
-        EXPECT_LE(content->Width(), 0.66 * size.width());
+        EXPECT_NEAR(content->ScaleX() * artWidth, 0.66 * size.width(), 1e-9);
+        EXPECT_EQ(content->ScaleY(), content->ScaleX());
     }
 }
 

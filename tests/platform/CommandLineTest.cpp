@@ -18,13 +18,14 @@ class CommandLineCases : public ::testing::TestWithParam<ArgsCase> {};
 TEST(CommandLineScreenshot, TakesItsOwnOptions) {
     const CommandLine line = CommandLine::Parse(
         {"lumavo", "screenshot", "--size", "768x1024", "--dpi", "132", "-o", "shots/n.png", "--lang", "ko", "--view",
-         "about view"});
+         "about view", "--touch", "off"});
     EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
     EXPECT_EQ(line.command, CommandLine::Command::Screenshot);
     EXPECT_EQ(line.width, 768);
     EXPECT_EQ(line.output, "shots/n.png");
     EXPECT_EQ(line.language, "ko");
     EXPECT_EQ(line.view, "about view");
+    EXPECT_EQ(line.touch, false);
 }
 
 TEST_P(CommandLineCases, ParsesOrNamesTheValidValues) {
@@ -60,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "--lang takes one of 'da', 'de', 'en'"},
                       ArgsCase{"ScreenshotView", {"screenshot", "-o", "a.png", "--view=menu"}, 0, 0, false, 0,
                                "--view takes one of 'viewfinder view'"},
+                      ArgsCase{"ScreenshotTouch", {"screenshot", "-o", "a.png", "--touch", "yes"}, 0, 0, false, 0,
+                               "--touch takes 'on' or 'off'"},
                       ArgsCase{"ScreenshotHasNoWindow", {"screenshot", "-o", "a.png", "--fullscreen"}, 0, 0, false, 0,
                                "unknown option '--fullscreen' for screenshot"}),
     [](const auto& info) { return std::string(info.param.name); });

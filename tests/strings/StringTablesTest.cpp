@@ -107,7 +107,7 @@ public:
 
 TEST(StringTableBase, EnumeratesEveryKeyOnceInOrder) {
     const auto& keys = LVStrings::Keys();
-    ASSERT_EQ(keys.size(), 137u);
+    ASSERT_EQ(keys.size(), 138u);
     for (size_t i = 0; i < keys.size(); ++i)
         for (size_t j = i + 1; j < keys.size(); ++j)
             EXPECT_TRUE(keys[i].second != keys[j].second) << keys[i].first << " twice";

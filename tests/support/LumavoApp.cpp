@@ -16,6 +16,7 @@ LumavoApp::LumavoApp(const Options& options) {
     h.width = options.width;
     h.height = options.height;
     h.dpi = options.dpi;
+    h.touchScreen = options.touchScreen;
     h.storeDirectory = store.path();
     harness = std::make_unique<Harness>(h, [] { return CreateLumavo(); });
     root = static_cast<LumavoState*>(harness->Root());

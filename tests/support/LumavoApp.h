@@ -18,6 +18,8 @@ public:
         int height = 800;
         double dpi = 160;
         QString language = "en";
+        // The device the app is made for; a desktop without one is the exception.
+        bool touchScreen = true;
     };
 
     LumavoApp();

@@ -7,7 +7,7 @@ DrawnStroke::DrawnStroke(const QString& file, const QString& stem, int lastFrame
     const auto element = [&](int frame) { return QString("%1_%2").arg(stem).arg(frame - 1); };
     for (int frame = 2; frame <= lastFrame; ++frame)
         PlaceOnFrames(AddChild(std::make_unique<ArtShape>(file, element(frame))), frame, frame);
-    auto* placeholder = AddChild(std::make_unique<ArtShape>(file, element(lastFrame)));
+    placeholder = AddChild(std::make_unique<ArtShape>(file, element(lastFrame)));
     placeholder->SetName("placeholder_mc");
     placeholder->SetVisible(false);
     AddLabel(2, drawLabel);

@@ -10,4 +10,9 @@ protected:
     // The frames 2 to `lastFrame` show the elements `stem`_1 to `stem`_(lastFrame − 1) of the
     // art file `file`; a hidden copy of the complete stroke, "placeholder_mc", gives its size.
     DrawnStroke(const QString& file, const QString& stem, int lastFrame, const char* drawLabel);
+
+    DisplayObject* Placeholder() const { return placeholder; }
+
+private:
+    DisplayObject* placeholder = nullptr;
 };

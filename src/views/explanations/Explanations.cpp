@@ -9,10 +9,14 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "views/explanations/Arrow.h"
+#include "views/explanations/ControlPlaces.h"
 #include "views/explanations/DrawnCircle.h"
 #include "views/explanations/ExplanationsContent.h"
 
+#include <QTransform>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 struct CircleArt {
@@ -41,6 +45,50 @@ const char* const ARROW_NAMES[] = {"controlsArrow_mc", "viewfinderHUDArrow_mc", 
                                    "distanceZoomArrow_mc"};
 const char* const ARROW_STEMS[] = {"controls", "viewfinderHUD", "shutterButton", "distanceZoom"};
 constexpr double ARROW_DELAYS[] = {0.2, 0.3, 0.4, 0.6};
+}  // namespace
+
+// Where each drawing of a set starts and where its head points, in the art's units, in the
+// order of the arrow names.
+struct ArrowSetArt {
+    struct Line {
+        QPointF tail, tip;
+    };
+    const char* stem;
+    Line lines[4];
+};
+
+namespace {
+const ArrowSetArt ARROW_SET_ART[] = {
+    {"arrowWide",
+     {{{-476.9, -21.2}, {-647.2, -91.1}},
+      {{-31.2, 169.0}, {-60.6, 302.4}},
+      {{464.4, 111.4}, {591.7, 296.8}},
+      {{479.2, -59.0}, {555.8, -192.3}}}},
+    {"arrow4x3",
+     {{{-476.9, -31.1}, {-642.3, -95.8}},
+      {{-41.2, 174.0}, {-70.4, 327.4}},
+      {{464.1, 131.3}, {536.0, 377.3}},
+      {{331.5, -159.4}, {299.8, -427.5}}}},
+};
+
+// The area that steps through the pages, cut back from each control that it would cover so
+// that a tap on the control still reaches it. Each cut keeps the whole panel inside the area
+// and takes the side that leaves the most; a control over the panel itself cannot be cleared.
+QRectF AdvanceArea(QRectF area, const QRectF& panel, const std::vector<QRectF>& controls) {
+    for (const QRectF& control : controls) {
+        if (!control.intersects(area)) continue;
+        QRectF best;
+        const auto consider = [&](bool possible, QRectF cut) {
+            if (possible && cut.width() * cut.height() > best.width() * best.height()) best = cut;
+        };
+        consider(control.bottom() <= panel.top(), QRectF(QPointF(area.left(), control.bottom()), area.bottomRight()));
+        consider(control.top() >= panel.bottom(), QRectF(area.topLeft(), QPointF(area.right(), control.top())));
+        consider(control.right() <= panel.left(), QRectF(QPointF(control.right(), area.top()), area.bottomRight()));
+        consider(control.left() >= panel.right(), QRectF(area.topLeft(), QPointF(control.left(), area.bottom())));
+        if (!best.isEmpty()) area = best;
+    }
+    return area;
+}
 
 const char* const ADVANCE_CYCLE[] = {ControlNames::INTRO,         ControlNames::LIGHTING,      ControlNames::MODE,
                                      ControlNames::APERTURE,      ControlNames::SHUTTER_SPEED, ControlNames::ISO,
@@ -58,9 +106,10 @@ Explanations::Explanations(LumavoState* lumavoState) : lumavoState(lumavoState) 
         circles[i]->SetScale(CIRCLE_ART[i].startScale);
         circles[i]->SetVisible(false);
     }
-    arrowsWide = MakeArrowSet("explanationArrows_mc", "arrowWide");
-    arrows4x3 = MakeArrowSet("explanationArrows4x3_mc", "arrow4x3");
-    // Laid out by the tour before the panel places itself, so a resize places it at its new size.
+    arrowsWide = MakeArrowSet("explanationArrows_mc", ARROW_SET_ART[0]);
+    arrows4x3 = MakeArrowSet("explanationArrows4x3_mc", ARROW_SET_ART[1]);
+    // Heard before the panel's own resize, so that the tour sizes the panel before anything
+    // places it, and places it itself before it centres what goes round it.
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
         Layout();
@@ -87,23 +136,26 @@ Explanations::Explanations(LumavoState* lumavoState) : lumavoState(lumavoState) 
     advanceButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this](Event&) { Advance(); });
 }
 
-Explanations::ArrowSet Explanations::MakeArrowSet(const QString& name, const QString& stem) {
+Explanations::ArrowSet Explanations::MakeArrowSet(const QString& name, const ArrowSetArt& art) {
     ArrowSet set;
     set.clip = AddChild(std::make_unique<Clip>());
     set.clip->SetName(name);
     set.clip->SetMouseEnabled(false);
     set.clip->SetMouseChildren(false);
     for (size_t i = 0; i < set.arrows.size(); ++i) {
-        set.arrows[i] = set.clip->AddChild(std::make_unique<Arrow>(ART, stem + "_" + ARROW_STEMS[i]));
+        set.arrows[i] = set.clip->AddChild(
+            std::make_unique<Arrow>(ART, QString(art.stem) + "_" + ARROW_STEMS[i], art.lines[i].tail, art.lines[i].tip));
         set.arrows[i]->SetName(ARROW_NAMES[i]);
     }
     set.clip->SetVisible(false);
     return set;
 }
 
+// While the tour is shown, what goes round the panel follows each control as it is reported.
 void Explanations::Place(Circle circle, QPointF point, double startScale, double scale) {
     circles[circle]->SetPosition(point.x(), point.y());
     circles[circle]->SetScale(startScale * scale);
+    if (Visible()) FitToControls();
 }
 
 void Explanations::SetLightingControl(QPointF p, double s) { Place(LIGHT_CONTROL, p, controlCircleScale, s); }
@@ -151,13 +203,14 @@ bool Explanations::Wide() const {
 void Explanations::StartArrows() {
     arrowsWide.clip->SetVisible(false);
     arrows4x3.clip->SetVisible(false);
-    ArrowSet& set = Wide() ? arrowsWide : arrows4x3;
-    set.clip->SetVisible(true);
-    for (size_t i = 0; i < set.arrows.size(); ++i) {
-        Arrow* arrow = set.arrows[i];
-        arrow->GotoAndStop(1);
-        Clock::Current().DelayedCall(ARROW_DELAYS[i], this, "arrow", [arrow] { arrow->GotoAndPlay(Arrow::DRAW); });
-    }
+    (Wide() ? arrowsWide : arrows4x3).clip->SetVisible(true);
+    // The hidden set draws along, so that a turn of the stage that shows it finds it drawn.
+    for (ArrowSet* set : {&arrowsWide, &arrows4x3})
+        for (size_t i = 0; i < set->arrows.size(); ++i) {
+            Arrow* arrow = set->arrows[i];
+            arrow->GotoAndStop(1);
+            Clock::Current().DelayedCall(ARROW_DELAYS[i], this, "arrow", [arrow] { arrow->GotoAndPlay(Arrow::DRAW); });
+        }
 }
 
 void Explanations::ExplanationHandler(LVControlEvent& event) {
@@ -202,7 +255,10 @@ void Explanations::ShowPage(const QString& name) {
                                      [readout] { readout->GotoAndPlay(DrawnCircle::DRAW); });
     }
     const QString shown = name;
-    Clock::Current().DelayedCall(TEXT_DELAY, this, "text", [this, shown] { content->ShowContent(shown); });
+    Clock::Current().DelayedCall(TEXT_DELAY, this, "text", [this, shown] {
+        content->ShowContent(shown);
+        FitToControls();
+    });
 }
 
 void Explanations::Advance() {
@@ -241,15 +297,45 @@ void Explanations::Layout() {
     if (!content) return;
     content->SetWidth(0.6 * W);
     content->SetScaleY(content->ScaleX());
-    const QRectF panel = content->GetBounds();
-    advanceButton->SetWidth(0.6 * W);
-    advanceButton->SetHeight(0.6 * H);
-    advanceButton->SetPosition(panel.center().x(), panel.center().y());
     const bool wide = W / H >= 1.6;
     arrowsWide.clip->SetVisible(wide);
     arrows4x3.clip->SetVisible(!wide);
-    Clip* shown = wide ? arrowsWide.clip : arrows4x3.clip;
-    shown->SetScaleX(content->ScaleX());
-    shown->SetScaleY(content->ScaleY());
-    shown->SetPosition(panel.center().x(), panel.center().y());
+    FitToControls();
+}
+
+// The panel keeps clear of the controls, the advance area gives way to them and the arrows end
+// at them, wherever the camera screen has just put them.
+void Explanations::FitToControls() {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage || !content) return;
+    const ControlPlaces places = ControlPlaces::Of(Parent(), this);
+    const std::vector<QRectF> controls(places.controls.begin(), places.controls.end());
+    content->SetControls(controls);
+    content->Place();
+    const QRectF panel = content->GetBounds(this);
+    const double W = stage->StageWidth();
+    const double H = stage->StageHeight();
+    const QRectF area(panel.center().x() - 0.3 * W, panel.center().y() - 0.3 * H, 0.6 * W, 0.6 * H);
+    const QRectF advance = AdvanceArea(area, panel, controls);
+    const QRectF hit = advanceButton->ContentBounds();
+    advanceButton->SetScaleX(advance.width() / hit.width());
+    advanceButton->SetScaleY(advance.height() / hit.height());
+    advanceButton->SetPosition(advance.center().x(), advance.center().y());
+
+    // The arrows in the order of the groups they point at.
+    static_assert(ControlPlaces::STRIP == 0 && ControlPlaces::VIEWFINDER_READ_OUT == 1 &&
+                  ControlPlaces::SHUTTER_BUTTON == 2 && ControlPlaces::DISTANCE_AND_ZOOM == 3);
+    for (ArrowSet* set : {&arrowsWide, &arrows4x3}) {
+        set->clip->SetScaleX(content->ScaleX());
+        set->clip->SetScaleY(content->ScaleY());
+        set->clip->SetPosition(panel.center().x(), panel.center().y());
+        const QTransform toSet = set->clip->Matrix().inverted();
+        for (size_t i = 0; i < set->arrows.size(); ++i) {
+            if (places.groups[i].isEmpty()) continue;
+            const auto group = static_cast<ControlPlaces::Group>(i);
+            std::vector<QRectF> others = places.Besides(group);
+            for (QRectF& other : others) other = toSet.mapRect(other);
+            set->arrows[i]->PointFromTo(toSet.mapRect(panel), toSet.mapRect(places.groups[i]), others);
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 class Arrow;
+struct ArrowSetArt;
 class DrawnCircle;
 class Event;
 class ExplanationsContent;
@@ -78,8 +79,9 @@ private:
     void Advance();
     void Close();
     void Layout();
+    void FitToControls();
     void Place(Circle circle, QPointF point, double startScale, double scale);
-    ArrowSet MakeArrowSet(const QString& name, const QString& stem);
+    ArrowSet MakeArrowSet(const QString& name, const ArrowSetArt& art);
     bool Wide() const;
 
     LumavoState* lumavoState;

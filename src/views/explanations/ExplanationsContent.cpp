@@ -13,6 +13,8 @@
 #include "views/FontRule.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 constexpr double CAP_HEIGHT = 40;
@@ -21,6 +23,8 @@ constexpr double TEXT_ROOM = 800;
 constexpr double HEADING_TOP = 34;
 constexpr double BODY_TOP = 108;
 constexpr double ROOM_BELOW = 40;
+// Kept between the panel and a control it had to make way for, in panel units: room for an arrow.
+constexpr double CONTROL_MARGIN = 60;
 
 struct Page {
     const char* name;
@@ -40,6 +44,32 @@ const Page PAGES[] = {
     {ControlNames::DISTANCE, &LVStrings::DISTANCE, &LVStrings::EXPLANATION_DISTANCE},
     {ControlNames::FOCAL_LENGTH, &LVStrings::FOCAL_LENGTH, &LVStrings::EXPLANATION_ZOOM},
 };
+
+// The place nearest to `wanted` at which the panel covers none of the controls and stays on the
+// stage; `wanted` itself when there is no such place. Each way out lies along an edge of a
+// control, so those edges are the places to try.
+QPointF ClearPlace(QPointF wanted, QSizeF size, const std::vector<QRectF>& controls, double margin, QSizeF stage) {
+    const auto covers = [&](QPointF at) {
+        const QRectF room(at.x() - margin, at.y() - margin, size.width() + 2 * margin, size.height() + 2 * margin);
+        return std::any_of(controls.begin(), controls.end(), [&](const QRectF& c) { return c.intersects(room); });
+    };
+    if (!covers(wanted)) return wanted;
+    std::vector<double> lefts{wanted.x()}, tops{wanted.y()};
+    for (const QRectF& c : controls) {
+        lefts.insert(lefts.end(), {c.right() + margin, c.left() - margin - size.width()});
+        tops.insert(tops.end(), {c.bottom() + margin, c.top() - margin - size.height()});
+    }
+    std::optional<QPointF> best;
+    const auto away = [&](QPointF at) { return std::hypot(at.x() - wanted.x(), at.y() - wanted.y()); };
+    for (const double left : lefts)
+        for (const double top : tops) {
+            const QPointF at(left, top);
+            if (left < 0 || top < 0 || left + size.width() > stage.width() || top + size.height() > stage.height())
+                continue;
+            if ((!best || away(at) < away(*best)) && !covers(at)) best = at;
+        }
+    return best.value_or(wanted);
+}
 }  // namespace
 
 ExplanationsContent::ExplanationsContent(LumavoState* lumavoState) : lumavoState(lumavoState) {
@@ -84,7 +114,9 @@ void ExplanationsContent::ShowContent(const QString& name) {
         body->SetText("---");
     } else {
         heading->SetText(strings->*page->heading);
-        body->SetText(strings->*page->lesson);
+        // The lesson tells how to pinch; without a touch screen it names the wheel as well.
+        const bool wheel = page->lesson == &LVStrings::EXPLANATION_ZOOM && !DeviceInfo::HasTouchScreen();
+        body->SetText(wheel ? strings->*page->lesson + " " + strings->ZOOM_MOUSE_WHEEL : strings->*page->lesson);
     }
     // A heading longer than the card in some language shrinks rather than spill over the edge.
     heading->SetScale(std::min(1.0, TEXT_ROOM / std::max(1.0, heading->FieldWidth())));
@@ -113,9 +145,7 @@ void ExplanationsContent::Place() {
     const double H = stage->StageHeight();
     // The strip's nominal width, which may differ from its actual one on short stages.
     const double k = Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi();
-    if (W / H >= 1.6)
-        SetX(W / 2 - Width() / 2);
-    else
-        SetX((W - k) / 2 - Width() / 2 + k);
-    SetY(H / 2 - Height() / 2);
+    const QPointF wanted(W / H >= 1.6 ? W / 2 - Width() / 2 : (W - k) / 2 - Width() / 2 + k, H / 2 - Height() / 2);
+    const QPointF at = ClearPlace(wanted, {Width(), Height()}, controls, CONTROL_MARGIN * ScaleY(), {W, H});
+    SetPosition(at.x(), at.y());
 }

@@ -2,7 +2,10 @@
 
 #include "platform/Clip.h"
 
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 class ArtShape;
 class Event;
@@ -21,6 +24,9 @@ public:
     void ShowContent(const QString& name);
     void ClearContent();
     void Place();
+    // Where the controls sit on the stage: the panel keeps clear of them, so that a lesson never
+    // hides what it is about nor takes the taps meant for it.
+    void SetControls(std::vector<QRectF> stageRects) { controls = std::move(stageRects); }
 
     TextField* Heading() const { return heading; }
     TextField* Body() const { return body; }
@@ -35,4 +41,5 @@ private:
     ArtShape* bottom = nullptr;
     TextField* heading = nullptr;
     TextField* body = nullptr;
+    std::vector<QRectF> controls;
 };

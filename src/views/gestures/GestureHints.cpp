@@ -1,5 +1,7 @@
 #include "views/gestures/GestureHints.h"
 
+#include "controllers/DeviceInfo.h"
+#include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
@@ -7,8 +9,12 @@
 #include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "strings/LVStrings.h"
 #include "views/ControlNames.h"
+#include "views/FontRule.h"
+#include "views/menu/FittedText.h"
 
 #include <array>
 #include <functional>
@@ -16,6 +22,9 @@
 
 namespace {
 constexpr const char* ART = "hud";
+// The line under the pinch, in the hint's units: below the track's lower corner, inside the card.
+constexpr double WHEEL_MIDDLE_Y = 172;
+constexpr double WHEEL_ROOM = 360;
 
 // Where a hint's moving part stands on a frame of the loop: 0 at rest, 1 at the far end. It
 // waits, travels out, waits, travels back, with a gentle start and stop.
@@ -85,6 +94,11 @@ GestureHints::GestureHints(LumavoState* lumavoState) : lumavoState(lumavoState) 
     SetMouseChildren(false);
     distanceGesture = AddChild(MakeDistanceGesture());
     zoomGesture = AddChild(MakeZoomGesture());
+    wheel = zoomGesture->AddChild(std::make_unique<TextField>());
+    wheel->SetName("wheel_txt");
+    wheel->SetDefaultTextFormat({.font = Fonts::BODY, .size = 26, .color = 0xF4F1E8});
+    wheel->SetVisible(false);
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &GestureHints::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->AddEventListener(LVControlEvent::HINT, this, &GestureHints::HintHandler);
         this->lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &GestureHints::ViewChangeHandler);
@@ -122,6 +136,7 @@ void GestureHints::ShowHint(const QString& controlName) {
                  : controlName == ControlNames::FOCAL_LENGTH ? zoomGesture
                                                              : nullptr;
     if (!hint) return;
+    wheel->SetVisible(hint == zoomGesture && !DeviceInfo::HasTouchScreen());
     hint->SetVisible(true);
     hint->SetAlpha(1);
     hint->GotoAndPlay(1);
@@ -134,4 +149,11 @@ void GestureHints::HintHandler(LVControlEvent& event) {
 
 void GestureHints::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::VIEWFINDER_VIEW) HideAll();
+}
+
+void GestureHints::LanguageChangedHandler(Event&) {
+    const LVStrings* strings = lumavoState->strings->currentLanguage();
+    if (!strings) return;
+    wheel->SetDefaultTextFormat(FontRule::Body(wheel->DefaultTextFormat(), lumavoState->strings->currentLanguageID()));
+    FittedText::Centred(wheel, strings->ZOOM_MOUSE_WHEEL, {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM);
 }

@@ -7,6 +7,7 @@
 class Event;
 class LVControlEvent;
 class LumavoState;
+class TextField;
 
 // Two short animations in the middle of the screen that show how to change the distance (a
 // finger sliding up and down) and the focal length (two fingertips spreading and closing). A
@@ -28,8 +29,11 @@ private:
     void ShowHint(const QString& controlName);
     void HintHandler(LVControlEvent& event);
     void ViewChangeHandler(Event& event);
+    void LanguageChangedHandler(Event& event);
 
     LumavoState* lumavoState;
     Clip* distanceGesture = nullptr;
     Clip* zoomGesture = nullptr;
+    // Under the pinch, on a machine without a touch screen: the mouse wheel does it there.
+    TextField* wheel = nullptr;
 };

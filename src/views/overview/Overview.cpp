@@ -1,5 +1,6 @@
 #include "views/overview/Overview.h"
 
+#include "controllers/DeviceInfo.h"
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/LumavoState.h"
@@ -13,15 +14,20 @@
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
 #include "views/explanations/Arrow.h"
+#include "views/explanations/ControlPlaces.h"
 #include "views/menu/FittedText.h"
 
 namespace {
 constexpr unsigned CREAM = 0xF4F1E8;
 constexpr unsigned YELLOW = 0xFFD166;
 constexpr unsigned CHARCOAL = 0x2a2d33;
+constexpr unsigned MIST = 0xB4BECA;
 constexpr double GESTURE_X = 170;
 constexpr double LABEL_MIDDLE_Y = 22;
 constexpr double LABEL_ROOM = 300;
+constexpr double WHEEL_ROOM = 330;
+// What the card grows by on a machine without a touch screen, for the mouse wheel's line.
+constexpr double WHEEL_LINE_ROOM = 44;
 constexpr double BODY_MIDDLE_Y = 84;
 constexpr double BODY_ROOM = 660;
 constexpr double OK_BUTTON_Y = 152;
@@ -44,12 +50,22 @@ T* Inert(T* object) {
 Overview::Overview(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("overview_mc");
     content = Named(AddChild(std::make_unique<Clip>()), "overviewContent_mc");
-    Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewCard")));
+    // Under the card: an arrow with little room starts behind it. Each drawing's start and the
+    // point its head shows are in the art's units.
+    controlsArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowControls", QPointF(-366.5, 19.1),
+                                                                    QPointF(-494.5, -73.2))),
+                          "controlsArrow_mc");
+    shutterButtonArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowShutter",
+                                                                         QPointF(371.6, 161.7), QPointF(475.7, 302.1))),
+                               "shutterButtonArrow_mc");
+    card = Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewCard")));
     Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewGestures")));
     distance = Named(content->AddChild(std::make_unique<TextField>()), "distance_txt");
     distance->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
     focalLength = Named(content->AddChild(std::make_unique<TextField>()), "focalLength_txt");
     focalLength->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
+    wheel = Named(content->AddChild(std::make_unique<TextField>()), "wheel_txt");
+    wheel->SetDefaultTextFormat({.font = Fonts::BODY, .size = 24, .color = MIST});
     body = Named(content->AddChild(std::make_unique<TextField>()), "body_txt");
     body->SetDefaultTextFormat({.font = Fonts::BODY, .size = 34, .color = YELLOW, .bold = true});
     okButton = Named(content->AddChild(std::make_unique<Clip>()), "okButton_mc");
@@ -61,10 +77,6 @@ Overview::Overview(LumavoState* lumavoState) : lumavoState(lumavoState) {
     buttonText = Named(okButton->AddChild(std::make_unique<TextField>()), "button_txt");
     buttonText->SetDefaultTextFormat({.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true});
     okBtn = Named(okButton->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "okButtonBg_default"))), "ok_btn");
-    controlsArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowControls")), "controlsArrow_mc");
-    shutterButtonArrow =
-        Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowShutter")), "shutterButtonArrow_mc");
-
     SetVisible(false);
     // Before the strip, which answers "menu closed" by taking taps: the hint's view comes first.
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);
@@ -90,14 +102,23 @@ void Overview::Show() {
     SetVisible(true);
     okBtn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Overview::OkHandler);
     okButtonBg->GotoAndStop("default");
-    if (Stage* stage = lumavoState->GetStage())
+    if (Stage* stage = lumavoState->GetStage()) {
         stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Overview::KeyHandler);
+        // Heard after the camera screen's layout, which subscribed long before the first showing:
+        // the arrows follow the controls it has just placed.
+        stage->AddEventListener(Stage::RESIZE, this, &Overview::ResizeWhileShownHandler);
+    }
     Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
     controlsArrow->GotoAndStop(1);
     shutterButtonArrow->GotoAndStop(1);
-    Clock::Current().DelayedCall(CONTROLS_ARROW_DELAY, this, "arrow", [this] { controlsArrow->GotoAndPlay(Arrow::DRAW); });
-    Clock::Current().DelayedCall(SHUTTER_BUTTON_ARROW_DELAY, this, "arrow",
-                                 [this] { shutterButtonArrow->GotoAndPlay(Arrow::DRAW); });
+    // Aimed again as each starts to draw: the strip may have been sliding back as the hint came.
+    for (auto [arrow, delay] :
+         {std::pair{controlsArrow, CONTROLS_ARROW_DELAY}, {shutterButtonArrow, SHUTTER_BUTTON_ARROW_DELAY}})
+        Clock::Current().DelayedCall(delay, this, "arrow", [this, arrow] {
+            AimArrows();
+            arrow->GotoAndPlay(Arrow::DRAW);
+        });
+    SetTexts();
     Layout();
 }
 
@@ -112,25 +133,41 @@ void Overview::KeyHandler(Event& event) {
 }
 
 void Overview::Dismiss() {
-    if (Stage* stage = lumavoState->GetStage())
+    if (Stage* stage = lumavoState->GetStage()) {
         stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Overview::KeyHandler);
+        stage->RemoveEventListener(Stage::RESIZE, this, &Overview::ResizeWhileShownHandler);
+    }
     lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
     // Equal to the current view, so no fade; it clears the queued hint for the next "menu closed".
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
     Tweener::To(this, FADE_TIME, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
 }
 
-void Overview::LanguageChangedHandler(Event&) {
+void Overview::LanguageChangedHandler(Event&) { SetTexts(); }
+
+// Without a touch screen the mouse wheel is named under the pinch, and the card grows by that
+// line, pushing the instruction and the button down.
+void Overview::SetTexts() {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
     if (!strings) return;
     const QString& language = lumavoState->strings->currentLanguageID();
-    for (TextField* field : {distance, focalLength, body})
+    for (TextField* field : {distance, focalLength, wheel, body})
         field->SetDefaultTextFormat(FontRule::Body(field->DefaultTextFormat(), language));
     buttonText->SetDefaultTextFormat(FontRule::Header(buttonText->DefaultTextFormat(), language));
+    const bool wheelNamed = !DeviceInfo::HasTouchScreen();
+    const double drop = wheelNamed ? WHEEL_LINE_ROOM : 0;
     FittedText::Centred(distance, strings->DISTANCE, {-GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
     FittedText::Centred(focalLength, strings->FOCAL_LENGTH, {GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
-    FittedText::Centred(body, strings->OVERVIEW_INSTRUCTION, {0, BODY_MIDDLE_Y}, BODY_ROOM);
+    wheel->SetVisible(wheelNamed);
+    FittedText::Centred(wheel, wheelNamed ? strings->ZOOM_MOUSE_WHEEL : QString(), {GESTURE_X, LABEL_MIDDLE_Y + drop},
+                        WHEEL_ROOM);
+    FittedText::Centred(body, strings->OVERVIEW_INSTRUCTION, {0, BODY_MIDDLE_Y + drop}, BODY_ROOM);
+    okButton->SetY(OK_BUTTON_Y + drop);
     FittedText::Centred(buttonText, strings->OVERVIEW_BUTTON_LABEL, {0, 0}, BUTTON_LABEL_ROOM);
+    // Stretched downward only: its top edge stays where the art has it.
+    const QRectF art = card->ContentBounds();
+    card->SetScaleY((art.height() + drop) / art.height());
+    card->SetY(art.top() * (1 - card->ScaleY()));
 }
 
 void Overview::Layout() {
@@ -140,4 +177,16 @@ void Overview::Layout() {
     const double H = stage->StageHeight();
     content->SetPosition(W / 1.9, H / 2.2);
     content->SetScale(0.66 * W / CONTENT_WIDTH);
+    AimArrows();
+}
+
+void Overview::ResizeWhileShownHandler(Event&) { AimArrows(); }
+
+// From the card to the strip and to the shutter button, where the camera screen has put them.
+void Overview::AimArrows() {
+    const ControlPlaces places = ControlPlaces::Of(Parent(), content);
+    const QRectF from = card->GetBounds(content);
+    for (auto [arrow, group] :
+         {std::pair{controlsArrow, ControlPlaces::STRIP}, {shutterButtonArrow, ControlPlaces::SHUTTER_BUTTON}})
+        if (!places.groups[group].isEmpty()) arrow->PointFromTo(from, places.groups[group], places.Besides(group));
 }

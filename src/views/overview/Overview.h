@@ -4,6 +4,7 @@
 
 class Arrow;
 class ArtFrames;
+class ArtShape;
 class Event;
 class HitArea;
 class LumavoState;
@@ -18,7 +19,8 @@ public:
     static constexpr double DISMISS_DELAY = 0.1;
     static constexpr double CONTROLS_ARROW_DELAY = 0.25;
     static constexpr double SHUTTER_BUTTON_ARROW_DELAY = 0.5;
-    // The content's art spans this many units across with both arrows drawn.
+    // The content's art spans this many units across with both arrows drawn as in the file; the
+    // arrows are laid out afresh to reach the controls wherever they are.
     static constexpr double CONTENT_WIDTH = 1000;
 
     explicit Overview(LumavoState* lumavoState);
@@ -28,15 +30,20 @@ private:
     void LanguageChangedHandler(Event& event);
     void OkHandler(Event& event);
     void KeyHandler(Event& event);
+    void ResizeWhileShownHandler(Event& event);
     void Show();
     void Dismiss();
     void Layout();
+    void SetTexts();
+    void AimArrows();
 
     LumavoState* lumavoState;
     Clip* content = nullptr;
+    ArtShape* card = nullptr;
     TextField* distance = nullptr;
     TextField* focalLength = nullptr;
     TextField* body = nullptr;
+    TextField* wheel = nullptr;
     Clip* okButton = nullptr;
     ArtFrames* okButtonBg = nullptr;
     TextField* buttonText = nullptr;

@@ -24,6 +24,9 @@ ShutterButton::ShutterButton(LumavoState* lumavoState) : lumavoState(lumavoState
     shutterButton2x_btn = AddChild(std::make_unique<ArtFrames>(
         ART, std::vector<ArtFrames::Frame>{{"shutterButton2x", DEFAULT_LOOK}, {"shutterButton2xPress", PRESS_LOOK}}));
     shutterButton2x_btn->SetName("shutterButton2x_btn");
+    // Drawn at twice the size for twice the detail and shown at the size of the other, so that
+    // the wrapper's scale means the same whichever shows: the tour sizes its circle by it.
+    shutterButton2x_btn->SetScale(0.5);
     AddEventListener(MouseEvent::MOUSE_DOWN, this, &ShutterButton::PressHandler);
     AddEventListener(MouseEvent::MOUSE_UP, this, &ShutterButton::ReleaseHandler);
     AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ShutterButton::ReleaseHandler);
