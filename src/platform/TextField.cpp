@@ -57,6 +57,15 @@ void TextField::SetFieldHeight(double value) {
 
 int TextField::NumLines() const { return layout ? layout->lineCount() : 0; }
 
+QRectF TextField::TextBounds() const {
+    QRectF bounds;
+    for (int i = 0; i < NumLines(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        bounds |= QRectF(line.position(), QSizeF(line.naturalTextWidth(), line.height()));
+    }
+    return bounds;
+}
+
 void TextField::Relayout() {
     layout.reset();
     textWidth = textHeight = 0;

@@ -50,6 +50,8 @@ public:
     double TextWidth() const { return textWidth; }
     double TextHeight() const { return textHeight; }
     int NumLines() const;
+    // Where the laid-out lines lie in the box, alignment included; empty without text.
+    QRectF TextBounds() const;
 
     QRectF ContentBounds() const override { return {0, 0, fieldWidth, fieldHeight}; }
 

@@ -10,6 +10,7 @@
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
 #include "views/LVSlider.h"
+#include "views/menu/FittedText.h"
 
 LightingControl::LightingControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoState) {
     SetName("lightingControl_mc");
@@ -43,5 +44,5 @@ void LightingControl::LanguageChangedHandler(Event&) {
     const StringManager& strings = *lumavoState->strings;
     labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
     label_txt->SetDefaultTextFormat(labelFormat);
-    label_txt->SetText(strings.currentLanguage()->LIGHTING);
+    FittedText::InOwnBox(label_txt, strings.currentLanguage()->LIGHTING);
 }

@@ -10,6 +10,7 @@
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
+#include "views/menu/FittedText.h"
 
 #include <array>
 
@@ -42,10 +43,6 @@ ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoS
         background->SetName("buttonBg_mc");
         auto* label = button->AddChild(std::make_unique<TextField>());
         label->SetName("label_txt");
-        label->SetWordWrap(true);
-        label->SetAutoSize(TextAutoSize::Center);
-        label->SetX((BUTTON_WIDTH - MODE_LABEL_WIDTH) / 2);
-        label->SetFieldWidth(MODE_LABEL_WIDTH);
         auto* hit = button->AddChild(std::make_unique<HitArea>(QRectF(0, 0, BUTTON_WIDTH, ROW_HEIGHT)));
         hit->SetName("button_btn");
         hit->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
@@ -86,10 +83,10 @@ void ModeControl::LanguageChangedHandler(Event&) {
     labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
     for (const ModeButton& entry : MODE_BUTTONS)
         Child(entry.clip)->Child<TextField>("label_txt")->SetDefaultTextFormat(labelFormat);
-    for (const ModeButton& entry : MODE_BUTTONS) {
-        auto* label = Child(entry.clip)->Child<TextField>("label_txt");
-        label->SetText(strings.currentLanguage()->*entry.labelKey);
-        label->SetFieldWidth(MODE_LABEL_WIDTH);
-        label->SetY(ROW_HEIGHT / 2 - label->Height() / 2 + LABEL_DROP);
-    }
+    constexpr double M = FittedText::MARGIN;
+    const QRectF room(FRAME_LEFT + M, LETTERS_BOTTOM + M / 2, FRAME_RIGHT - FRAME_LEFT - 2 * M,
+                      FRAME_BOTTOM - LETTERS_BOTTOM - M);
+    for (const ModeButton& entry : MODE_BUTTONS)
+        FittedText::Wrapped(Child(entry.clip)->Child<TextField>("label_txt"), strings.currentLanguage()->*entry.labelKey,
+                            room, ROW_HEIGHT / 2 + LABEL_DROP);
 }

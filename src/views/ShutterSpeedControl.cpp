@@ -4,6 +4,7 @@
 #include "models/CameraSettings.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
+#include "views/menu/FittedText.h"
 
 ShutterSpeedControl::ShutterSpeedControl(LumavoState* lumavoState)
     : SteppedControl(lumavoState, {CameraSettingEvent::SHUTTER_SPEED_CHANGE, &CameraSettings::ShutterSpeedCount,
@@ -13,11 +14,10 @@ ShutterSpeedControl::ShutterSpeedControl(LumavoState* lumavoState)
                                    },
                                    &LVStrings::SHUTTER_SPEED}) {
     SetName("shutterSpeedControl_mc");
-    label_txt->SetWordWrap(true);
-    label_txt->SetAutoSize(TextAutoSize::Center);
 }
 
-void ShutterSpeedControl::FitLabel() {
-    label_txt->SetFieldWidth(LABEL_FIT_WIDTH);
-    label_txt->SetY(ROW_HEIGHT / 2 - label_txt->Height() / 2);
+void ShutterSpeedControl::FitLabel(const QString& text) {
+    const double margin = FittedText::MARGIN;
+    const QRectF room(LABEL_X, margin, LABEL_FIT_WIDTH, ROW_HEIGHT - 2 * margin);
+    FittedText::Wrapped(label_txt, text, room, ROW_HEIGHT / 2);
 }

@@ -11,5 +11,5 @@ public:
     explicit ShutterSpeedControl(LumavoState* lumavoState);
 
 protected:
-    void FitLabel() override;
+    void FitLabel(const QString& text) override;
 };

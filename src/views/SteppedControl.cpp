@@ -11,6 +11,7 @@
 #include "views/FontRule.h"
 #include "views/LVSlider.h"
 #include "views/MinusPlusButtons.h"
+#include "views/menu/FittedText.h"
 
 SteppedControl::SteppedControl(LumavoState* lumavoState, const Ladder& ladder)
     : ExpandedControlBase(lumavoState), ladder(ladder) {
@@ -72,6 +73,7 @@ void SteppedControl::LanguageChangedHandler(Event&) {
     const StringManager& strings = *lumavoState->strings;
     labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
     label_txt->SetDefaultTextFormat(labelFormat);
-    label_txt->SetText(strings.currentLanguage()->*ladder.labelKey);
-    FitLabel();
+    FitLabel(strings.currentLanguage()->*ladder.labelKey);
 }
+
+void SteppedControl::FitLabel(const QString& text) { FittedText::InOwnBox(label_txt, text); }

@@ -33,8 +33,8 @@ protected:
 
     SteppedControl(LumavoState* lumavoState, const Ladder& ladder);
 
-    // The label has its text and font; a control that sizes its label to the text does it here.
-    virtual void FitLabel() {}
+    // The label has its font; the text goes in the label's own box unless a control fits it otherwise.
+    virtual void FitLabel(const QString& text);
 
     TextField* label_txt;
 

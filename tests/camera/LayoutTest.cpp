@@ -1,3 +1,4 @@
+#include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "support/LumavoApp.h"
 #include "views/camera/LumavoView.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 double R(double v) { return std::floor(v + 0.5); }
@@ -29,7 +31,7 @@ TEST_P(CameraLayout, FitsTheViewfinderAndEverythingAroundIt) {
     auto* view = app.Find<LumavoView>("lumavo_mc");
     ASSERT_NE(view, nullptr);
     const Viewfinder* vf = view->GetViewfinder();
-    const double cStrip = view->GetCompactControls()->Width();
+    const double cStrip = view->GetCompactControls()->StripWidth();
     const double Vx = vf->X(), Vy = vf->Y(), Vw = vf->Width(), Vh = vf->Height();
     const QRectF shutter = app.StageRect("shutterButtonWrapper_mc");
     const DisplayObject* shutterButton = app.Find("shutterButtonWrapper_mc");
@@ -95,24 +97,98 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CameraLayout,
                                            LayoutCase{"PortraitIsNarrow", 768, 1024, LayoutCase::Narrow}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CompactStripSize, ButtonsFollowTheDensityOrTheStageHeight) {
-    {
-        LumavoApp app({.width = 1376, .height = 860, .dpi = 160});
-        const auto& buttons = app.Find<CompactControls>("compactControls_mc")->Buttons();
-        EXPECT_DOUBLE_EQ(buttons[0]->Width(), 100);
-        EXPECT_DOUBLE_EQ(buttons[0]->ScaleY(), buttons[0]->ScaleX());
-        EXPECT_EQ(app.Root().ControlsScale(), buttons[0]->ScaleX());
-        const double h = buttons[0]->Height();
-        EXPECT_DOUBLE_EQ(buttons[0]->Y(), h - 1);
-        EXPECT_DOUBLE_EQ(buttons[5]->Y(), 6 * h);
+namespace {
+struct StripCase {
+    const char* name;
+    int width, height;
+    double dpi;
+    double buttonWidth;   // when seven rows of buttons 0.625 inch wide fit the height, else 0
+    double buttonHeight;  // the rows' height on a shorter stage, else 0
+};
+
+class CompactStripSize : public ::testing::TestWithParam<StripCase> {};
+}  // namespace
+
+// The menu button's row and the six buttons' rows lie inside the stage, one under the other.
+TEST_P(CompactStripSize, SevenRowsFitTheStage) {
+    const StripCase& c = GetParam();
+    LumavoApp app({.width = c.width, .height = c.height, .dpi = c.dpi});
+    const auto buttons = app.Find<CompactControls>("compactControls_mc")->Buttons();
+    const double h = buttons[0]->Height();
+    if (c.buttonWidth > 0) {
+        EXPECT_DOUBLE_EQ(buttons[0]->Width(), c.buttonWidth);
+    } else {
+        EXPECT_DOUBLE_EQ(h, c.buttonHeight);
     }
-    {
-        LumavoApp app({.width = 1000, .height = 600, .dpi = 160});
-        const auto& buttons = app.Find<CompactControls>("compactControls_mc")->Buttons();
-        EXPECT_DOUBLE_EQ(buttons[3]->Height(), 87);
-        EXPECT_DOUBLE_EQ(buttons[3]->ScaleX(), buttons[3]->ScaleY());
+    EXPECT_EQ(app.Root().ControlsScale(), buttons[0]->ScaleX());
+    const QRectF menuButton = app.Find("menuControlsBg_mc")->Find("buttonBg_mc")->GetBounds(&app.H().GetStage());
+    EXPECT_NEAR(menuButton.height(), h, 1e-9);
+    double above = menuButton.bottom() - 1;  // the lighting row overlaps the menu's by a pixel
+    for (int i = 0; i < CompactControls::BUTTON_COUNT; ++i) {
+        const QRectF row = buttons[i]->GetBounds(&app.H().GetStage());
+        EXPECT_DOUBLE_EQ(buttons[i]->ScaleX(), buttons[i]->ScaleY()) << i;
+        EXPECT_NEAR(row.height(), h, 1e-9) << i;
+        EXPECT_GE(row.top(), above - 1e-9) << i;
+        EXPECT_LE(row.bottom(), c.height + 1e-9) << i;
+        above = row.bottom();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, CompactStripSize,
+    ::testing::Values(StripCase{"Tablet", 1376, 860, 160, 100, 0}, StripCase{"Desktop96Dpi", 1280, 800, 96, 60, 0},
+                      StripCase{"Portrait", 800, 1280, 160, 100, 0},
+                      // 622 px of rows do not fit 600: each row takes a whole seventh.
+                      StripCase{"Short", 1000, 600, 160, 0, 85}, StripCase{"WideAndShort", 1280, 480, 160, 0, 68},
+                      StripCase{"DenseFullHd", 1920, 1080, 320, 0, 154},
+                      // 0.625 inch is 112.6 px, whose rows would fit, but the 113 px it rounds to do not.
+                      StripCase{"RoundedWidthTooTall", 1280, 701, 180.16, 0, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+class LayoutWithOpenPanel : public ::testing::TestWithParam<QSize> {};
+}  // namespace
+
+// A layout while a panel hangs open beside the strip, as when a view change comes with one open,
+// places everything as it does from the strip alone.
+TEST_P(LayoutWithOpenPanel, TakesTheStripsWidthWithoutThePanel) {
+    const QSize size = GetParam();
+    LumavoApp app({.width = size.width(), .height = size.height()});
+    GoToViewfinder(app.H());
+    app.H().Advance(1);
+    const auto places = [&] {
+        std::vector<QRectF> rects;
+        for (const char* name : {"viewfinderComplete_mc", "shutterButtonWrapper_mc", "distanceZoomHUD_mc",
+                                 "viewfinderCoverLeft_mc", "gestureButton_mc"})
+            rects.push_back(app.StageRect(name));
+        return rects;
+    };
+    const std::vector<QRectF> alone = places();
+    auto& strip = *app.Find<CompactControls>("compactControls_mc");
+    const double stripWidth = strip.Width();
+    app.H().Tap(strip.Buttons()[CompactControls::ISO]->Child("button_btn")->GetBounds(&app.H().GetStage()).center());
+    ASSERT_EQ(strip.CurrentExpandedControl(), "iso");
+    ASSERT_GT(strip.Width(), 2 * stripWidth);
+    EXPECT_DOUBLE_EQ(strip.StripWidth(), stripWidth);
+
+    app.Root().SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+    app.H().Advance(1);
+    ASSERT_EQ(strip.CurrentExpandedControl(), "iso");
+    const std::vector<QRectF> withPanel = places();
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_NEAR(withPanel[i].x(), alone[i].x(), 1e-9) << i;
+        EXPECT_NEAR(withPanel[i].y(), alone[i].y(), 1e-9) << i;
+        EXPECT_NEAR(withPanel[i].width(), alone[i].width(), 1e-9) << i;
+        EXPECT_NEAR(withPanel[i].height(), alone[i].height(), 1e-9) << i;
+    }
+}
+
+// Wide, narrow, and a tall stage on which the read-outs are clamped to the room right of the strip.
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutWithOpenPanel,
+                         ::testing::Values(QSize(1280, 800), QSize(1024, 768), QSize(800, 1280)),
+                         [](const auto& info) {
+                             return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
 
 TEST(CameraScreen, HiddenOutsideItsViewsAndBareDuringTheExposure) {
     LumavoApp app;

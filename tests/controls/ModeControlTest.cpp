@@ -108,9 +108,11 @@ TEST_F(ModeControlTest, LabelsTakeTheirTextsAndAreCentredUnderTheLetters) {
             auto& label = *app.control->Find(BUTTONS[i])->Child<TextField>("label_txt");
             EXPECT_EQ(label.Text(), table.get()->*keys[i]);
             EXPECT_EQ(label.DefaultTextFormat().font, QString(QString(code) == "en" ? Fonts::BODY : Fonts::LOCALIZE));
-            EXPECT_EQ(label.FieldWidth(), ModeControl::MODE_LABEL_WIDTH);
-            EXPECT_DOUBLE_EQ(label.Y(), 40 - label.Height() / 2 + 14);
-            EXPECT_DOUBLE_EQ(label.X() + label.FieldWidth() / 2, ModeControl::BUTTON_WIDTH / 2);
+            EXPECT_DOUBLE_EQ(label.X() + label.Width() / 2, ModeControl::BUTTON_WIDTH / 2);
+            // A name of one line has the room to sit 14 below the middle; two lines are drawn up.
+            if (label.NumLines() == 1) {
+                EXPECT_DOUBLE_EQ(label.Y() + label.Height() / 2, 40 + 14);
+            }
             if (QString(code) == "ko") {
                 EXPECT_EQ(label.TextWidth(), ControlHarness::WidthIn(label, Fonts::LOCALIZE)) << "font before text";
             }

@@ -27,9 +27,13 @@ protected:
     }
 
     QString Frame(const QString& clip) { return app.Find<Clip>(clip)->CurrentLabel(); }
-    // The button's parts, by names that other clips use too.
+    // The button's and the rail's parts, by names that other clips use too.
     template <class T = DisplayObject>
-    T* Part(const QString& name) { return app.Find("menuControlsBg_mc")->Find<T>(name); }
+    T* Part(const QString& name) {
+        for (const char* holder : {"menuControlsBg_mc", "controlsRail_mc"})
+            if (T* part = app.Find(holder)->Find<T>(name)) return part;
+        return nullptr;
+    }
     QString IconFrame() { return Part<Clip>("icon_mc")->CurrentLabel(); }
     void OpenMenu() {
         TapMenuButton();
@@ -257,4 +261,49 @@ TEST(MenuLabels, FollowTheHeaderFontRuleAndTheStringTable) {
     EXPECT_EQ(label->DefaultTextFormat().font, Fonts::HEADER);
     EXPECT_EQ(label->Text(), "Explanations");
     EXPECT_EQ(app.Find<TextField>("settingsLabel_txt")->Text(), "Language");
+}
+
+namespace {
+// The camera screen's children above and below `name`, bottom to top.
+struct Stacking {
+    QStringList below, above;
+};
+Stacking Around(const LumavoApp& app, const QString& name) {
+    const DisplayObject& screen = *app.Find("lumavo_mc");
+    const int at = screen.GetChildIndex(app.Find(name));
+    Stacking s;
+    for (int i = 0; i < screen.NumChildren(); ++i)
+        if (i != at) (i < at ? s.below : s.above).push_back(screen.GetChildAt(i)->Name());
+    return s;
+}
+}  // namespace
+
+// While the menu is out the cover dims all of the camera screen, a gesture hint, the tour and the
+// Overview included: only the menu's button and panel lie above it. While it is closed the tour,
+// the Overview and the hints lie above the button, past which their circles and arrows reach.
+TEST_F(MenuTest, TheCoverDimsAllButTheMenuWhileTheTourAndHintsLieOverTheClosedMenuButton) {
+    const auto expectClosedOrder = [&] {
+        const QStringList below = Around(app, "menuControlsBg_mc").below;
+        EXPECT_EQ(below.mid(below.size() - 2).join(" ").toStdString(), "controlsRail_mc compactControls_mc");
+        const QStringList above = Around(app, "menuControlsBg_mc").above;
+        for (const char* name : {"gestureHints_mc", "explanations_mc", "overview_mc", "blackMenuCover_mc"})
+            EXPECT_TRUE(above.contains(name)) << name;
+    };
+    const auto expectOutOrder = [&](const char* state) {
+        const Stacking cover = Around(app, "blackMenuCover_mc");
+        EXPECT_EQ(cover.above.join(" ").toStdString(), "menuControlsBg_mc mainMenu_mc") << state;
+        for (const char* name : {"gestureHints_mc", "explanations_mc", "overview_mc", "compactControls_mc",
+                                 "controlsRail_mc", "shutterButtonWrapper_mc", "viewfinderComplete_mc"})
+            EXPECT_TRUE(cover.below.contains(name)) << state << " " << name;
+    };
+    expectClosedOrder();
+    TapMenuButton();
+    expectOutOrder("opening");
+    app.H().Advance(0.33);
+    expectOutOrder("open");
+    TapMenuButton();
+    expectOutOrder("closing");
+    app.H().Advance(0.33);
+    ASSERT_EQ(root.CurrentMenuState(), LumavoState::MENU_CLOSED);
+    expectClosedOrder();
 }

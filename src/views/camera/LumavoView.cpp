@@ -60,18 +60,21 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     gestureButton = AddChild(std::make_unique<DistanceFocalLengthControl>(lumavoState));
     distanceZoomHUD = AddChild(std::make_unique<DistanceFocalLengthHUD>(lumavoState));
     shutterButton = AddChild(std::make_unique<ShutterButton>(lumavoState));
-    // The dimming cover lies under the menu's rail and button; the strip sits on the rail.
-    AddChild(std::make_unique<BlackMenuCover>(lumavoState));
-    AddChild(std::make_unique<MenuControlsBg>(lumavoState));
+    // The menu button with its rail, whose rail lies under the strip that sits on it.
+    auto menuControls = std::make_unique<MenuControlsBg>(lumavoState);
+    AddChild(menuControls->TakeRail());
     // Created after the scene and before this screen subscribes, so the strip lays itself out
     // first on every resize: this layout reads the strip's width.
     compactControls = AddChild(std::make_unique<CompactControls>(lumavoState));
+    menuButton = AddChild(std::move(menuControls));
     // Takes no input, so touches reach the gesture area under it.
     AddChild(std::make_unique<GestureHints>(lumavoState));
-    // Above the controls they point at; the menu panel above all.
+    // Above the controls they point at.
     explanations = AddChild(std::make_unique<Explanations>(lumavoState));
     AddChild(std::make_unique<Overview>(lumavoState));
-    AddChild(std::make_unique<MainMenu>(lumavoState));
+    AddChild(std::make_unique<BlackMenuCover>(lumavoState));
+    mainMenu = AddChild(std::make_unique<MainMenu>(lumavoState));
+    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &LumavoView::MainMenuActionHandler);
     // Subscribed before the root's start-up, which may show the Language screen at once.
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &LumavoView::ViewChangeHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -82,6 +85,16 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
             Clock::Current().DelayedCall(1, this, "layout", [this] { Layout(); });
         });
     });
+}
+
+// While the menu is out, the dimming cover lies over everything but the menu button and panel;
+// while it is closed, the tour and the hints lie over the button, as their circles and arrows
+// may reach past it.
+void LumavoView::MainMenuActionHandler(Event&) {
+    if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED)
+        SetChildIndex(menuButton, GetChildIndex(compactControls) + 1);
+    else
+        SetChildIndex(menuButton, GetChildIndex(mainMenu) - 1);
 }
 
 void LumavoView::ViewChangeHandler(Event&) {
@@ -101,7 +114,7 @@ void LumavoView::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
     const double A = W / H;
-    const double c = compactControls->Width();
+    const double c = compactControls->StripWidth();
 
     double Vx = 0, Vy = 0;
     if (A >= WIDE_ASPECT) {
@@ -220,7 +233,7 @@ void LumavoView::PlaceReadOuts(bool wide, double W, double H, double Vx, double 
         distanceZoomHUD->SetScaleX(distanceZoomHUD->ScaleY());
         // On a tall stage that height would make the group wider than the room above the
         // viewfinder and push its resting place under the strip; it then takes the room there is.
-        const double room = Vx + Vw - 20 - compactControls->Width();
+        const double room = Vx + Vw - 20 - compactControls->StripWidth();
         if (distanceZoomHUD->Width() > room && room > 0) {
             distanceZoomHUD->SetWidth(room);
             distanceZoomHUD->SetScaleY(distanceZoomHUD->ScaleX());

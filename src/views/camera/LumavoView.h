@@ -30,6 +30,7 @@ public:
 
 private:
     void ViewChangeHandler(Event& event);
+    void MainMenuActionHandler(Event& event);
     void ReportPositions();
     void PlaceReadOuts(bool wide, double W, double H, double Vx, double Vy, double Vw);
 
@@ -40,6 +41,8 @@ private:
     Clip* gestureButton = nullptr;
     DistanceFocalLengthHUD* distanceZoomHUD = nullptr;
     CompactControls* compactControls = nullptr;
+    DisplayObject* menuButton = nullptr;
+    DisplayObject* mainMenu = nullptr;
     Clip* shutterButton = nullptr;
     Explanations* explanations = nullptr;
 };

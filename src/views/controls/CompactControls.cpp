@@ -26,8 +26,10 @@
 #include "views/LightingIcons.h"
 #include "views/ModeControl.h"
 #include "views/ShutterSpeedControl.h"
+#include "views/menu/FittedText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr const char* ART = "camera";
@@ -38,7 +40,8 @@ const char* const CONTROL_NAMES[] = {ControlNames::LIGHTING, ControlNames::MODE,
 // Value displays sit in the middle of the 90 x 80 button.
 const QPointF MIDDLE(CompactControls::BUTTON_ART_WIDTH / 2, CompactControls::BUTTON_ART_HEIGHT / 2);
 constexpr double VALUE_TEXT_SIZE = 21;
-constexpr double VALUE_TEXT_ROOM = 82;
+// The ring of a pressed button is 74 units across inside.
+constexpr double VALUE_TEXT_ROOM = 74 - 2 * FittedText::MARGIN;
 constexpr unsigned VALUE_TEXT_COLOR = 0xF4F1E8;
 
 // The tripod icon's timeline: a still off, the legs spreading, a still on, the legs folding.
@@ -86,7 +89,6 @@ CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoS
         holder->SetPosition(MIDDLE.x(), MIDDLE.y());
         auto* text = holder->AddChild(std::make_unique<TextField>());
         text->SetName("text_txt");
-        text->SetAutoSize(TextAutoSize::Center);
         text->SetDefaultTextFormat(
             {.font = Fonts::HEADER, .size = VALUE_TEXT_SIZE, .color = VALUE_TEXT_COLOR, .bold = true, .align = TextAlign::Center});
         buttons[b].text = text;
@@ -124,6 +126,11 @@ CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoS
 }
 
 CompactControls::~CompactControls() = default;
+
+double CompactControls::StripWidth() const {
+    // The six buttons share one scale; their backgrounds span the button's whole art width.
+    return buttons[LIGHTING].background->GetBounds(this).right() * ScaleX();
+}
 
 std::array<Clip*, CompactControls::BUTTON_COUNT> CompactControls::Buttons() const {
     std::array<Clip*, BUTTON_COUNT> clips{};
@@ -225,13 +232,9 @@ void CompactControls::CloseAll() {
     ResetExpandableControls();
 }
 
+// A long label ("ISO 6400") shrinks to stay on the button's tile.
 void CompactControls::SetText(Button button, const QString& value) {
-    TextField* text = buttons[button].text;
-    text->SetText(value);
-    text->SetPosition(-text->FieldWidth() / 2, -text->FieldHeight() / 2);
-    // A long label ("ISO 6400") shrinks to stay inside the button.
-    DisplayObject* holder = text->Parent();
-    holder->SetScale(std::min(1.0, VALUE_TEXT_ROOM / std::max(1.0, text->FieldWidth())));
+    FittedText::Centred(buttons[button].text, value, QPointF(0, 0), VALUE_TEXT_ROOM);
 }
 
 void CompactControls::SettingsLoadedHandler(Event& event) {
@@ -344,17 +347,18 @@ void CompactControls::Layout() {
     const Stage* stage = lumavoState->GetStage();
     if (!stage) return;
     if (lumavoState->cameraSettings) CloseAll();
-    const double w = Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi();
+    const double w = Round::Nearest(Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi());
     const double stageHeight = stage->StageHeight();
-    // Seven rows of 90 x 80 buttons must fit the stage's height; short stages size by height.
-    if (w / (BUTTON_ART_WIDTH / BUTTON_ART_HEIGHT) * 7 < stageHeight) {
+    // Seven rows of 90 x 80 buttons, the menu button's and the six, must fit the stage's height;
+    // on a short stage each row takes a whole seventh of it.
+    if (w / (BUTTON_ART_WIDTH / BUTTON_ART_HEIGHT) * 7 <= stageHeight) {
         for (StripButton& b : buttons) {
-            b.clip->SetWidth(Round::Nearest(w));
+            b.clip->SetWidth(w);
             b.clip->SetScaleY(b.clip->ScaleX());
         }
     } else {
         for (StripButton& b : buttons) {
-            b.clip->SetHeight(Round::Nearest(stageHeight / 7) + 1);
+            b.clip->SetHeight(std::max(1.0, std::floor(stageHeight / 7)));
             b.clip->SetScaleX(b.clip->ScaleY());
         }
     }

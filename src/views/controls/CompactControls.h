@@ -29,6 +29,8 @@ public:
     ~CompactControls() override;
 
     Clip* LightingButton() const { return buttons[LIGHTING].clip; }
+    // The width of the column of six buttons, whatever panel hangs open beside one of them.
+    double StripWidth() const;
     std::array<Clip*, BUTTON_COUNT> Buttons() const;
     // The open expanded control's name ("lighting", "mode", ...), or empty.
     const QString& CurrentExpandedControl() const { return currentExpandedControl; }

@@ -38,8 +38,11 @@ std::unique_ptr<ArtFrames> MakeIcon() {
 MenuControlsBg::MenuControlsBg(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("menuControlsBg_mc");
     SetCacheAsBitmap(true);
-    controlsBg = Named(AddChild(std::make_unique<ArtShape>(ART, "controlsBg")), "controlsBg_mc");
-    shadow = Named(AddChild(std::make_unique<ArtShape>(ART, "controlsShadow")), "shadow_mc");
+    ownRail = std::make_unique<Clip>();
+    rail = Named(ownRail.get(), "controlsRail_mc");
+    rail->SetCacheAsBitmap(true);
+    controlsBg = Named(rail->AddChild(std::make_unique<ArtShape>(ART, "controlsBg")), "controlsBg_mc");
+    shadow = Named(rail->AddChild(std::make_unique<ArtShape>(ART, "controlsShadow")), "shadow_mc");
     menuButton = Named(AddChild(std::make_unique<Clip>()), "menuButton_mc");
     buttonBg = Named(menuButton->AddChild(std::make_unique<ArtShape>(ART, "menuButtonBg")), "buttonBg_mc");
     icon = Named(menuButton->AddChild(MakeIcon()), "icon_mc");
@@ -128,6 +131,7 @@ void MenuControlsBg::Rescale() {
     const Stage* stage = lumavoState->GetStage();
     if (!scale || *scale <= 0 || !stage) return;
     SetScale(*scale);
+    rail->SetScale(*scale);
     const double height = stage->StageHeight() / *scale;
     controlsBg->SetHeight(height);
     shadow->SetHeight(height);

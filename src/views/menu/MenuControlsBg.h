@@ -2,6 +2,8 @@
 
 #include "platform/Clip.h"
 
+#include <memory>
+
 class ArtFrames;
 class ArtShape;
 class Event;
@@ -10,7 +12,8 @@ class LumavoState;
 
 // The menu button at the top of the strip with the dark rail behind the strip, which widens into
 // the open menu's background. It moves the menu from closed to opening and from open to closing,
-// and reports the end of each move as the next state.
+// and reports the end of each move as the next state. The rail is a clip of its own, so that the
+// screen can keep it under the strip and move the button over the dimming cover.
 class MenuControlsBg : public Clip {
 public:
     static constexpr const char* ART = "menu";
@@ -23,6 +26,9 @@ public:
     explicit MenuControlsBg(LumavoState* lumavoState);
 
     bool ButtonDisabled() const { return disabled; }
+    // The rail with its shadow, `controlsRail_mc`, for the screen to place; this clip keeps
+    // driving it. Null once taken.
+    std::unique_ptr<Clip> TakeRail() { return std::move(ownRail); }
 
 private:
     void ButtonHandler(Event& event);
@@ -37,6 +43,8 @@ private:
     void Rescale();
 
     LumavoState* lumavoState;
+    std::unique_ptr<Clip> ownRail;
+    Clip* rail = nullptr;
     ArtShape* controlsBg = nullptr;
     ArtShape* shadow = nullptr;
     Clip* menuButton = nullptr;
