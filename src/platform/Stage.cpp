@@ -2,16 +2,26 @@
 
 #include "platform/DrawLimit.h"
 #include "platform/InputEvents.h"
+#include "platform/TextField.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 int SaneSide(int side) { return std::clamp(side, 0, Stage::MAX_SIDE); }
 // More separate parts than this are drawn as their bounding rectangle: each part walks the tree.
 constexpr int MAX_PARTS = 6;
+
+void CollectTextRects(const DisplayObject& object, std::vector<QRect>& out) {
+    if (!object.Visible()) return;
+    if (dynamic_cast<const TextField*>(&object))
+        if (const QRect r = object.StageRect(); !r.isEmpty()) out.push_back(r);
+    for (int i = 0; i < object.NumChildren(); ++i) CollectTextRects(*object.GetChildAt(i), out);
+}
 }  // namespace
 
 Stage::Stage(int width, int height) : width(SaneSide(width)), height(SaneSide(height)) {
@@ -164,10 +174,28 @@ QRegion Stage::TakeChangedRegion() {
 
 void Stage::RenderRegion(QImage& frame, const QRegion& region) {
     const QRegion inside = region & frame.rect();
+    // The painter puts a glyph that starts left of the image about a pixel off where a whole
+    // drawing puts it (cuts at the other edges draw true), so a part that cuts text is drawn
+    // apart from the text's left edge on, and only its own pixels go on the frame.
+    std::vector<QRect> texts;
+    if (!inside.isEmpty() && inside != QRegion(frame.rect()))
+        for (int i = 0; i < NumChildren(); ++i) CollectTextRects(*GetChildAt(i), texts);
     const auto draw = [&](const QRect& r) {
-        QImage part(frame.bits() + r.top() * frame.bytesPerLine() + r.left() * 4, r.width(), r.height(),
-                    frame.bytesPerLine(), frame.format());
-        RenderPart(part, r.topLeft());
+        QRect whole = r;
+        for (const QRect& text : texts)
+            if (text.intersects(r)) whole.setLeft(std::min(whole.left(), text.left()));
+        whole &= frame.rect();
+        if (whole == r) {
+            QImage part(frame.bits() + r.top() * frame.bytesPerLine() + r.left() * 4, r.width(), r.height(),
+                        frame.bytesPerLine(), frame.format());
+            RenderPart(part, r.topLeft());
+            return;
+        }
+        QImage larger(whole.size(), frame.format());
+        RenderPart(larger, whole.topLeft());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(frame.scanLine(y) + r.left() * 4,
+                        larger.constScanLine(y - whole.top()) + (r.left() - whole.left()) * 4, size_t(r.width()) * 4);
     };
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());

@@ -1,5 +1,7 @@
+#include "platform/Fonts.h"
 #include "platform/Stage.h"
 #include "platform/Swatch.h"
+#include "platform/TextField.h"
 
 #include <QImage>
 
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // What the window repaints: the stage collects the old and the new place of whatever changed.
 namespace {
@@ -86,5 +89,28 @@ TEST(ChangedRegionDrawing, ASnappingObjectDrawsAtWholePixelsAndAsksForNothingWit
     frame = scene.stage.Snapshot();
     EXPECT_EQ(frame.pixel(20, 25), 0xff000000u);
     EXPECT_EQ(frame.pixel(30, 25), 0xffff0000u);
+}
+
+// A glyph that starts left of the drawn part lands about a pixel off where a whole drawing puts
+// it, so a redrawn strip through a line of text must leave the text as the whole drawing shows it.
+TEST(ChangedRegionDrawing, AStripThroughTextDrawsTheTextAsTheWholeStageDoes) {
+    Stage stage(320, 60);
+    auto* field = stage.AddChild(std::make_unique<TextField>());
+    field->SetDefaultTextFormat({.font = Fonts::LOCALIZE, .size = 34, .color = 0xF4F1E8, .bold = true});
+    field->SetFieldWidth(300);
+    field->SetText(QString::fromUtf8("Підтримка Wy"));
+    field->SetScale(1.104);
+    field->SetPosition(6.144, 4.32);
+    const QImage whole = stage.Snapshot();
+    // Columns and rows, a pixel apart, so that each edge cuts every glyph somewhere.
+    for (const auto& [strip, step] : {std::pair{QRect(0, 0, 6, 60), QPoint(1, 0)}, {QRect(0, 0, 320, 4), QPoint(0, 1)}}) {
+        int changed = 0;
+        for (QRect r = strip; r.intersects(whole.rect()); r.translate(step)) {
+            QImage frame = whole.copy();
+            stage.RenderRegion(frame, r);
+            if (frame != whole) ++changed;
+        }
+        EXPECT_EQ(changed, 0) << "of the " << strip.width() << "x" << strip.height() << " strips";
+    }
 }
 }  // namespace
