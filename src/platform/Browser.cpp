@@ -1,10 +1,8 @@
 #include "platform/Browser.h"
 
-#include "platform/BrowserRecorder.h"
 #include "platform/SystemBrowser.h"
 #include "platform/WebAddress.h"
 
-#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -12,11 +10,6 @@ namespace {
 std::unique_ptr<Browser>& Installed() {
     static std::unique_ptr<Browser> browser;
     return browser;
-}
-
-bool Offscreen() {
-    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
-           qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
 }
 
 }  // namespace
@@ -28,13 +21,8 @@ bool Browser::Open(const QString& url) {
 
 Browser& Browser::Current() {
     auto& browser = Installed();
-    if (!browser) {
-        if (Offscreen()) {
-            browser = std::make_unique<BrowserRecorder>();
-        } else {
-            browser = std::make_unique<SystemBrowser>();
-        }
-    }
+    // Whatever the platform: recording instead is for whoever installs a recorder.
+    if (!browser) browser = std::make_unique<SystemBrowser>();
     return *browser;
 }
 

@@ -8,7 +8,7 @@
 class QUrl;
 
 // Hands web addresses to the system's browser. One browser is current for the process: the
-// system's, or a BrowserRecorder on the offscreen platform and wherever one is installed.
+// system's, unless another (the harness's BrowserRecorder) is installed.
 class Browser {
 public:
     virtual ~Browser() = default;

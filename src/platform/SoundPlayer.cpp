@@ -1,9 +1,6 @@
 #include "platform/SoundPlayer.h"
 
-#include "platform/SoundRecorder.h"
 #include "platform/SystemSoundPlayer.h"
-
-#include <QGuiApplication>
 
 namespace {
 
@@ -12,22 +9,12 @@ std::unique_ptr<SoundPlayer>& Installed() {
     return player;
 }
 
-bool Offscreen() {
-    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
-           qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
-}
-
 }  // namespace
 
 SoundPlayer& SoundPlayer::Current() {
     auto& player = Installed();
-    if (!player) {
-        if (Offscreen()) {
-            player = std::make_unique<SoundRecorder>();
-        } else {
-            player = std::make_unique<SystemSoundPlayer>();
-        }
-    }
+    // Whatever the platform: recording instead is for whoever installs a recorder.
+    if (!player) player = std::make_unique<SystemSoundPlayer>();
     return *player;
 }
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 // Plays short sounds by resource path. One player is current for the process: the system's,
-// or a SoundRecorder on the offscreen platform and wherever one is installed.
+// unless another (the harness's SoundRecorder) is installed.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

@@ -15,9 +15,10 @@ protected:
     void TearDown() override { Browser::Reset(); }
 };
 
-TEST_F(Browsers, OffscreenRunsRecordInsteadOfOpening) {
+// The platform never decides: only an installed recorder records.
+TEST_F(Browsers, TheDefaultOpensOnEveryPlatform) {
     Browser::Reset();
-    EXPECT_NE(dynamic_cast<BrowserRecorder*>(&Browser::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<SystemBrowser*>(&Browser::Current()), nullptr);
 }
 
 struct AddressCase {

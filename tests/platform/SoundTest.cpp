@@ -26,9 +26,10 @@ protected:
     void TearDown() override { SoundPlayer::Reset(); }
 };
 
-TEST_F(SoundPlayers, OffscreenRunsRecordInsteadOfPlaying) {
+// The platform never decides: only an installed recorder records.
+TEST_F(SoundPlayers, TheDefaultPlaysOnEveryPlatform) {
     SoundPlayer::Reset();
-    EXPECT_NE(dynamic_cast<SoundRecorder*>(&SoundPlayer::Current()), nullptr);
+    EXPECT_NE(dynamic_cast<SystemSoundPlayer*>(&SoundPlayer::Current()), nullptr);
 }
 
 TEST_F(SoundPlayers, RecorderKeepsEveryPlayInOrderWithItsVolume) {
