@@ -11,7 +11,6 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,10 +21,11 @@
 #include <immintrin.h>
 #endif
 
-// Every step below repeats the painter's own arithmetic for this one case, in the same order
-// and precision (its raster engine: the thick-line span rasteriser, the bilinear fetch with its
-// rounded sixteenths in the middle of a run and truncated 256ths at its ends, and source-over),
-// because that is what makes the pixels the same.
+// The sampling below repeats the painter's own arithmetic for this one case, in the same order
+// and precision (its raster engine: the bilinear fetch with its rounded sixteenths in the middle
+// of a run and truncated 256ths at its ends, and source-over), because that is what makes the
+// pixels the same. Which pixels to fill needs no copy of its rasteriser: the image's clear
+// border is sampled as clear, so every row of the placed rectangle can be filled.
 namespace {
 
 using Fixed = std::int64_t;  // 16.16, as wide as the painter's on 64-bit processors
@@ -33,361 +33,6 @@ constexpr Fixed ONE = 1 << 16;
 constexpr int HALF_POINT = 1 << 15;
 // The painter fetches at most this many pixels of a run at once, each batch starting afresh.
 constexpr int BATCH = 2048;
-
-Fixed ToFixed(double value) {
-    const double scaled = value * ONE;
-    if (scaled > double(std::numeric_limits<int>::max()) * ONE) return Fixed(std::numeric_limits<int>::max()) * ONE;
-    if (scaled < double(std::numeric_limits<int>::min()) * ONE) return Fixed(std::numeric_limits<int>::min()) * ONE;
-    return Fixed(scaled);
-}
-Fixed IntToFixed(int value) { return Fixed(value) * ONE; }
-int FixedToInt(Fixed value) { return int(value >> 16); }
-Fixed Multiply(Fixed a, Fixed b) { return (a * b) >> 16; }
-
-double SafeDivide(double x, double y) {
-    if (y == 0) return x > 0 ? 1e20 : -1e20;
-    return x / y;
-}
-
-bool SameIn26Dot6(double a, double b) { return int((b - a) * 64.) == 0; }
-
-QPointF SnapTo26Dot6(QPointF p) {
-    return {std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0)};
-}
-
-// One row's run: the pixels from `left` to `right` that the painter covers, which it fetches and
-// blends in one go.
-struct Run {
-    int y, left, right;
-};
-
-// The share of pixel x that lies beyond one edge of the quad, in a row slice from top to bottom;
-// `leftX` and `rightX` are where the edge leaves the slice.
-Fixed ExcludedByEdge(int x, Fixed top, Fixed bottom, Fixed leftIntersectX, Fixed rightIntersectX, Fixed slope,
-                     Fixed invSlope) {
-    const Fixed leftX = IntToFixed(x);
-    const Fixed rightX = IntToFixed(x) + ONE;
-    Fixed leftIntersectY = 0, rightIntersectY = 0;
-    const auto intersectY = [&] {
-        leftIntersectY = top + Multiply(leftX - (slope > 0 ? leftIntersectX : rightIntersectX), invSlope);
-        rightIntersectY = leftIntersectY + invSlope;
-    };
-    if (leftIntersectX >= leftX && rightIntersectX <= rightX)
-        return Multiply(bottom - top, leftIntersectX - leftX + ((rightIntersectX - leftIntersectX) >> 1));
-    if (leftIntersectX >= rightX) return bottom - top;
-    if (leftIntersectX >= leftX) {
-        intersectY();
-        return slope > 0 ? (bottom - top) - (((rightX - leftIntersectX) >> 1) * (rightIntersectY - top) >> 16)
-                         : (bottom - top) - (((rightX - leftIntersectX) >> 1) * (bottom - rightIntersectY) >> 16);
-    }
-    if (rightIntersectX <= leftX) return 0;
-    if (rightIntersectX <= rightX) {
-        intersectY();
-        return slope > 0 ? (((rightIntersectX - leftX) >> 1) * (bottom - leftIntersectY)) >> 16
-                         : (((rightIntersectX - leftX) >> 1) * (leftIntersectY - top)) >> 16;
-    }
-    intersectY();
-    return slope > 0 ? (bottom - rightIntersectY) + ((rightIntersectY - leftIntersectY) >> 1)
-                     : (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
-}
-
-// Cuts the line from p1 to p2 to the clip rectangle; true when nothing of it is left.
-bool ClipLine(QPointF& p1, QPointF& p2, const QRectF& clip) {
-    double& x1 = p1.rx();
-    double& y1 = p1.ry();
-    double& x2 = p2.rx();
-    double& y2 = p2.ry();
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return true;
-    const double xmin = clip.left(), xmax = clip.right(), ymin = clip.top(), ymax = clip.bottom();
-    if (x1 < xmin) {
-        if (x2 <= xmin) return true;
-        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-        x1 = xmin;
-    } else if (x1 > xmax) {
-        if (x2 >= xmax) return true;
-        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-        x1 = xmax;
-    }
-    if (x2 < xmin) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-        x2 = xmin;
-    } else if (x2 > xmax) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-        x2 = xmax;
-    }
-    if (y1 < ymin) {
-        if (y2 <= ymin) return true;
-        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-        y1 = ymin;
-    } else if (y1 > ymax) {
-        if (y2 >= ymax) return true;
-        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-        y1 = ymax;
-    }
-    if (y2 < ymin) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-        y2 = ymin;
-    } else if (y2 > ymax) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-        y2 = ymax;
-    }
-    return false;
-}
-
-// The runs the painter's antialiased thick-line rasteriser makes for the image's rectangle: the
-// line joins the middles of its left and right edges and is as thick as the image is tall.
-template <class Take>
-void RasterizeRuns(const QPointF a, const QPointF b, double width, const QRect& clip, Take take) {
-    // The line is cut where the whole thickness is beyond the clip, and keeps its thickness.
-    QPointF pa = a, pb = b;
-    const QPointF offs = QPointF(std::abs(b.y() - a.y()), std::abs(b.x() - a.x())) * width * 0.5;
-    const QRectF extended(clip.topLeft() - offs, clip.bottomRight() + QPoint(1, 1) + offs);
-    if (ClipLine(pa, pb, extended)) return;
-    const QPointF d0 = a - b, d = pa - pb;
-    const double w0 = d0.x() * d0.x() + d0.y() * d0.y(), w = d.x() * d.x() + d.y() * d.y();
-    if (w == 0) return;
-    width *= std::sqrt(w0 / w);
-
-    if (SameIn26Dot6(pa.y(), pb.y())) {
-        const double x = (pa.x() + pb.x()) * 0.5f;
-        const double dx = std::abs(pb.x() - pa.x()) * 0.5f;
-        const double y = pa.y();
-        const double dy = width * dx;
-        pa = QPointF(x, y - dy);
-        pb = QPointF(x, y + dy);
-        width = 1 / width;
-    }
-
-    if (SameIn26Dot6(pa.x(), pb.x())) {
-        if (pa.y() > pb.y()) std::swap(pa, pb);
-        const double halfWidth = 0.5f * width * (pb.y() - pa.y());
-        const double left = std::clamp(pa.x() - halfWidth, double(clip.left()), double(clip.right() + 1));
-        const double right = std::clamp(pa.x() + halfWidth, double(clip.left()), double(clip.right() + 1));
-        pa.ry() = std::clamp(pa.y(), double(clip.top()), double(clip.bottom() + 1));
-        pb.ry() = std::clamp(pb.y(), double(clip.top()), double(clip.bottom() + 1));
-        if (SameIn26Dot6(left, right) || SameIn26Dot6(pa.y(), pb.y())) return;
-
-        const int iLeft = int(left);
-        const int iRight = int(right);
-        const Fixed leftWidth = IntToFixed(iLeft + 1) - ToFixed(left);
-        const Fixed rightWidth = ToFixed(right) - IntToFixed(iRight);
-        // Up to three spans a row: the left column, the middle, the right column.
-        std::array<Fixed, 3> coverage{};
-        std::array<int, 3> x{}, len{};
-        int n = 1;
-        if (iLeft == iRight) {
-            coverage[0] = (leftWidth == ONE ? rightWidth : rightWidth + leftWidth - ONE) * 255;
-            x[0] = iLeft;
-            len[0] = 1;
-        } else {
-            coverage[0] = leftWidth * 255;
-            x[0] = iLeft;
-            len[0] = 1;
-            if (leftWidth == ONE) {
-                len[0] = iRight - iLeft;
-            } else if (iRight - iLeft > 1) {
-                coverage[1] = IntToFixed(255);
-                x[1] = iLeft + 1;
-                len[1] = iRight - iLeft - 1;
-                ++n;
-            }
-            if (rightWidth) {
-                coverage[n] = rightWidth * 255;
-                x[n] = iRight;
-                len[n] = 1;
-                ++n;
-            }
-        }
-        const Fixed yPa = ToFixed(pa.y());
-        const Fixed yPb = ToFixed(pb.y());
-        for (Fixed yFP = IntToFixed(int(pa.y())); yFP <= IntToFixed(int(pb.y())); yFP += ONE) {
-            const Fixed rowHeight = std::min(yFP + ONE, yPb) - std::max(yFP, yPa);
-            const int y = FixedToInt(yFP);
-            if (y > clip.bottom()) break;
-            // Spans without coverage are dropped, and a gap starts a new run.
-            int runLeft = 0, runRight = -1;
-            for (int i = 0; i < n; ++i) {
-                if (!len[i] || !FixedToInt(Multiply(rowHeight, coverage[i]))) {
-                    if (runRight >= runLeft) take(Run{y, runLeft, runRight});
-                    runRight = runLeft - 1;
-                    continue;
-                }
-                if (runRight < runLeft) runLeft = x[i];
-                runRight = x[i] + len[i] - 1;
-            }
-            if (runRight >= runLeft) take(Run{y, runLeft, runRight});
-        }
-        return;
-    }
-
-    if (pa.y() > pb.y()) std::swap(pa, pb);
-    QPointF delta = pb - pa;
-    delta *= 0.5f * width;
-    const QPointF perp(delta.y(), -delta.x());
-    QPointF top, left, right, bottom;
-    if (pa.x() < pb.x()) {
-        top = pa + perp;
-        left = pa - perp;
-        right = pb + perp;
-        bottom = pb - perp;
-    } else {
-        top = pa - perp;
-        left = pb - perp;
-        right = pa + perp;
-        bottom = pb + perp;
-    }
-    top = SnapTo26Dot6(top);
-    bottom = SnapTo26Dot6(bottom);
-    left = SnapTo26Dot6(left);
-    right = SnapTo26Dot6(right);
-
-    const double topBound = std::clamp(top.y(), double(clip.top()), double(clip.bottom()));
-    const double bottomBound = std::clamp(bottom.y(), double(clip.top()), double(clip.bottom()));
-    const QPointF topLeftEdge = left - top;
-    const QPointF topRightEdge = right - top;
-    const QPointF bottomLeftEdge = bottom - left;
-    const QPointF bottomRightEdge = bottom - right;
-    const double topLeftSlope = SafeDivide(topLeftEdge.x(), topLeftEdge.y());
-    const double bottomLeftSlope = SafeDivide(bottomLeftEdge.x(), bottomLeftEdge.y());
-    const double topRightSlope = SafeDivide(topRightEdge.x(), topRightEdge.y());
-    const double bottomRightSlope = SafeDivide(bottomRightEdge.x(), bottomRightEdge.y());
-    const Fixed topLeftSlopeFP = ToFixed(topLeftSlope);
-    const Fixed topRightSlopeFP = ToFixed(topRightSlope);
-    const Fixed bottomLeftSlopeFP = ToFixed(bottomLeftSlope);
-    const Fixed bottomRightSlopeFP = ToFixed(bottomRightSlope);
-    const Fixed invTopLeftSlopeFP = ToFixed(SafeDivide(1, topLeftSlope));
-    const Fixed invTopRightSlopeFP = ToFixed(SafeDivide(1, topRightSlope));
-    const Fixed invBottomLeftSlopeFP = ToFixed(SafeDivide(1, bottomLeftSlope));
-    const Fixed invBottomRightSlopeFP = ToFixed(SafeDivide(1, bottomRightSlope));
-
-    const Fixed iTopFP = IntToFixed(int(topBound));
-    const Fixed iLeftFP = IntToFixed(int(left.y()));
-    const Fixed iRightFP = IntToFixed(int(right.y()));
-    const Fixed iBottomFP = IntToFixed(int(bottomBound));
-    Fixed leftIntersectAf = ToFixed(top.x() + (int(topBound) - top.y()) * topLeftSlope);
-    Fixed rightIntersectAf = ToFixed(top.x() + (int(topBound) - top.y()) * topRightSlope);
-    Fixed leftIntersectBf = 0;
-    Fixed rightIntersectBf = 0;
-    if (iLeftFP < iTopFP) leftIntersectBf = ToFixed(left.x() + (int(topBound) - left.y()) * bottomLeftSlope);
-    if (iRightFP < iTopFP) rightIntersectBf = ToFixed(right.x() + (int(topBound) - right.y()) * bottomRightSlope);
-
-    const Fixed yTopFP = ToFixed(top.y());
-    const Fixed yLeftFP = ToFixed(left.y());
-    const Fixed yRightFP = ToFixed(right.y());
-    const Fixed yBottomFP = ToFixed(bottom.y());
-    Fixed rowTop = std::max(iTopFP, yTopFP);
-    Fixed topLeftIntersectAf = leftIntersectAf + Multiply(topLeftSlopeFP, rowTop - iTopFP);
-    Fixed topRightIntersectAf = rightIntersectAf + Multiply(topRightSlopeFP, rowTop - iTopFP);
-
-    for (Fixed yFP = iTopFP; yFP <= iBottomFP; yFP += ONE, rowTop = yFP) {
-        const Fixed rowBottomLeft = std::min(yFP + ONE, yLeftFP);
-        const Fixed rowBottomRight = std::min(yFP + ONE, yRightFP);
-        const Fixed rowTopLeft = std::max(yFP, yLeftFP);
-        const Fixed rowTopRight = std::max(yFP, yRightFP);
-        const Fixed rowBottom = std::min(yFP + ONE, yBottomFP);
-        Fixed topLeftIntersectBf, bottomLeftIntersectAf, topRightIntersectBf, bottomRightIntersectAf;
-        Fixed bottomLeftIntersectBf, bottomRightIntersectBf;
-        if (yFP == iLeftFP) {
-            leftIntersectBf = ToFixed(left.x() + (FixedToInt(yFP) - left.y()) * bottomLeftSlope);
-            topLeftIntersectBf = leftIntersectBf + Multiply(bottomLeftSlopeFP, rowTopLeft - yFP);
-            bottomLeftIntersectAf = leftIntersectAf + Multiply(topLeftSlopeFP, rowBottomLeft - yFP);
-        } else {
-            topLeftIntersectBf = leftIntersectBf;
-            bottomLeftIntersectAf = leftIntersectAf + topLeftSlopeFP;
-        }
-        if (yFP == iRightFP) {
-            rightIntersectBf = ToFixed(right.x() + (FixedToInt(yFP) - right.y()) * bottomRightSlope);
-            topRightIntersectBf = rightIntersectBf + Multiply(bottomRightSlopeFP, rowTopRight - yFP);
-            bottomRightIntersectAf = rightIntersectAf + Multiply(topRightSlopeFP, rowBottomRight - yFP);
-        } else {
-            topRightIntersectBf = rightIntersectBf;
-            bottomRightIntersectAf = rightIntersectAf + topRightSlopeFP;
-        }
-        if (yFP == iBottomFP) {
-            bottomLeftIntersectBf = leftIntersectBf + Multiply(bottomLeftSlopeFP, rowBottom - yFP);
-            bottomRightIntersectBf = rightIntersectBf + Multiply(bottomRightSlopeFP, rowBottom - yFP);
-        } else {
-            bottomLeftIntersectBf = leftIntersectBf + bottomLeftSlopeFP;
-            bottomRightIntersectBf = rightIntersectBf + bottomRightSlopeFP;
-        }
-
-        int leftMin, leftMax, rightMin, rightMax;
-        if (yFP < iLeftFP) {
-            leftMin = FixedToInt(bottomLeftIntersectAf);
-            leftMax = FixedToInt(topLeftIntersectAf);
-        } else if (yFP == iLeftFP) {
-            leftMin = FixedToInt(std::max(bottomLeftIntersectAf, topLeftIntersectBf));
-            leftMax = FixedToInt(std::max(topLeftIntersectAf, bottomLeftIntersectBf));
-        } else {
-            leftMin = FixedToInt(topLeftIntersectBf);
-            leftMax = FixedToInt(bottomLeftIntersectBf);
-        }
-        leftMin = std::clamp(leftMin, clip.left(), clip.right());
-        leftMax = std::clamp(leftMax, clip.left(), clip.right());
-        if (yFP < iRightFP) {
-            rightMin = FixedToInt(topRightIntersectAf);
-            rightMax = FixedToInt(bottomRightIntersectAf);
-        } else if (yFP == iRightFP) {
-            rightMin = FixedToInt(std::min(topRightIntersectAf, bottomRightIntersectBf));
-            rightMax = FixedToInt(std::min(bottomRightIntersectAf, topRightIntersectBf));
-        } else {
-            rightMin = FixedToInt(bottomRightIntersectBf);
-            rightMax = FixedToInt(topRightIntersectBf);
-        }
-        rightMin = std::clamp(rightMin, clip.left(), clip.right());
-        rightMax = std::clamp(rightMax, clip.left(), clip.right());
-        if (leftMax > rightMax) leftMax = rightMax;
-        if (rightMin < leftMin) rightMin = leftMin;
-
-        const Fixed rowHeight = rowBottom - rowTop;
-        // How much of a pixel the left or the right edges cut off, as the rasteriser finds it.
-        const auto leftExcluded = [&](int x) {
-            Fixed excluded = 0;
-            if (yFP <= iLeftFP && rowBottomLeft > rowTop)
-                excluded += ExcludedByEdge(x, rowTop, rowBottomLeft, bottomLeftIntersectAf, topLeftIntersectAf,
-                                           topLeftSlopeFP, invTopLeftSlopeFP);
-            if (yFP >= iLeftFP && rowBottom > rowTopLeft)
-                excluded += ExcludedByEdge(x, rowTopLeft, rowBottom, topLeftIntersectBf, bottomLeftIntersectBf,
-                                           bottomLeftSlopeFP, invBottomLeftSlopeFP);
-            return excluded;
-        };
-        const auto rightExcluded = [&](int x) {
-            Fixed excluded = 0;
-            if (yFP <= iRightFP && rowBottomRight > rowTop)
-                excluded += (rowBottomRight - rowTop) - ExcludedByEdge(x, rowTop, rowBottomRight, topRightIntersectAf,
-                                                                       bottomRightIntersectAf, topRightSlopeFP,
-                                                                       invTopRightSlopeFP);
-            if (yFP >= iRightFP && rowBottom > rowTopRight)
-                excluded += (rowBottom - rowTopRight) - ExcludedByEdge(x, rowTopRight, rowBottom, bottomRightIntersectBf,
-                                                                       topRightIntersectBf, bottomRightSlopeFP,
-                                                                       invBottomRightSlopeFP);
-            return excluded;
-        };
-        const auto covered = [&](int x) {
-            Fixed excluded = 0;
-            if (x <= leftMax) {
-                excluded = leftExcluded(x);
-                if (x >= rightMin) excluded += rightExcluded(x);
-            } else if (x >= rightMin) {
-                excluded = rightExcluded(x);
-            }
-            return FixedToInt(255 * (rowHeight - excluded)) > 0;
-        };
-        // Only the two ends matter: pixels in between sit next to covered ones, and a covered
-        // middle holds the run together.
-        int first = leftMin, last = std::max(rightMax, leftMax);
-        while (first <= last && (first <= leftMax || first >= rightMin) && !covered(first)) ++first;
-        while (last >= first && (last <= leftMax || last >= rightMin) && !covered(last)) --last;
-        if (first <= last && FixedToInt(255 * rowHeight) > 0) take(Run{FixedToInt(yFP), first, last});
-
-        leftIntersectAf += topLeftSlopeFP;
-        leftIntersectBf += bottomLeftSlopeFP;
-        rightIntersectAf += topRightSlopeFP;
-        rightIntersectBf += bottomRightSlopeFP;
-        topLeftIntersectAf = leftIntersectAf;
-        topRightIntersectAf = rightIntersectAf;
-    }
-}
 
 // The painter's inverse mapping: device pixel centres to 16.16 image positions, less half a
 // pixel, so that the integer part is the top-left of the four pixels sampled.
@@ -723,16 +368,15 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
     if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
     if (!HasClearBorder(image, border, spans)) return false;
 
-    const QPointF a = m.map(QPointF(0, rect.height() * 0.5));
-    const QPointF b = m.map(QPointF(rect.width(), rect.height() * 0.5));
+    const QRect rows = placed.toAlignedRect() & clip;
     uint32_t sampled[BATCH];
-    RasterizeRuns(a, b, rect.height() / rect.width(), clip, [&](const Run& run) {
-        auto* row = reinterpret_cast<uint32_t*>(target->scanLine(run.y));
-        for (int x = run.left; x <= run.right; x += BATCH) {
-            const int length = std::min(BATCH, run.right + 1 - x);
-            const auto [first, end] = SampleBatch(s, sampled, x, run.y, length, border, spans);
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(target->scanLine(y));
+        for (int x = rows.left(); x <= rows.right(); x += BATCH) {
+            const int length = std::min(BATCH, rows.right() + 1 - x);
+            const auto [first, end] = SampleBatch(s, sampled, x, y, length, border, spans);
             BlendRow(sampled + first, row + x + first, end - first);
         }
-    });
+    }
     return true;
 }
