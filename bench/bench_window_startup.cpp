@@ -9,11 +9,13 @@
 #include "Spread.h"
 
 namespace {
-// 0: a first launch (the Language screen); 1: English already chosen (the camera screen).
+// 0: a first launch (the Language screen); 1: English already chosen (the camera screen). The
+// window is 1280x800 or 1920x1080 (the server's whole screen).
 void BM_FirstFrame(benchmark::State& state) {
     const XDisplay display;
+    const QSize size = state.range(1) == 1080 ? QSize(1920, 1080) : QSize(1280, 800);
     for (auto _ : state) {
-        LumavoProcess lumavo(display, {.size = QSize(1280, 800),
+        LumavoProcess lumavo(display, {.size = size,
                                        .language = state.range(0) ? StringManager::ENGLISH : "",
                                        .report = true});
         if (!lumavo.Start()) {
@@ -32,7 +34,7 @@ void BM_FirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFrame)
-    ->ArgName("stored_language")->Arg(0)->Arg(1)
+    ->ArgNames({"stored_language", "height"})->ArgsProduct({{0, 1}, {800, 1080}})
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(WithSpread);
 }  // namespace
 

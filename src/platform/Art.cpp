@@ -49,12 +49,15 @@ QSvgRenderer* Art::Renderer(const QString& file) {
     auto& renderers = Renderers();
     auto it = renderers.find(file);
     if (it != renderers.end()) return it->second.get();
-    auto renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(file));
-    if (!renderer->isValid()) {
-        std::fprintf(stderr, "lumavo: art file %s.svg is missing or invalid\n", qPrintable(file));
-        renderer.reset();
-    }
+    auto renderer = LoadRenderer(file);
+    if (!renderer) std::fprintf(stderr, "lumavo: art file %s.svg is missing or invalid\n", qPrintable(file));
     return renderers.emplace(file, std::move(renderer)).first->second.get();
+}
+
+std::unique_ptr<QSvgRenderer> Art::LoadRenderer(const QString& file) {
+    auto renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(file));
+    if (!renderer->isValid()) return nullptr;
+    return renderer;
 }
 
 QRectF Art::ElementBounds(const QString& file, const QString& elementId) {

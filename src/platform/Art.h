@@ -13,7 +13,10 @@ class QSvgRenderer;
 // Vector art from the SVG files compiled into the resource (":/art/<file>.svg").
 namespace Art {
 // The renderer of a file, loaded once; nullptr (with one message on stderr) when it fails.
+// For the main thread only: a renderer keeps drawing state of its own between calls.
 QSvgRenderer* Renderer(const QString& file);
+// A renderer of the file for one other thread to keep; nullptr when the file fails to load.
+std::unique_ptr<QSvgRenderer> LoadRenderer(const QString& file);
 // The bounds of an element in document units, its parents' transforms included.
 QRectF ElementBounds(const QString& file, const QString& elementId);
 bool HasElement(const QString& file, const QString& elementId);

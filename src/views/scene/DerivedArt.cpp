@@ -9,9 +9,11 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <cmath>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,97 +21,56 @@ namespace {
 constexpr int BLUR_PASSES = 3;
 // Sweeps are sampled at least every this many degrees, so no single vane shows through.
 constexpr double SWEEP_STEP_DEGREES = 1.5;
+// Enough to have every picture within a few frames of the start, leaving cores to the rest.
+constexpr int MAX_PREPARING_THREADS = 4;
 
-struct Raster {
-    QImage image;
-    QRectF documentArea;
+// What a picture is made from: the element, where the picture lies in document units, its
+// resolution, and the blur in document units or the sweep in degrees.
+struct Recipe {
+    QString file;
+    QString elementId;
+    QRectF bounds;
+    QRectF area;
+    double pixelsPerUnit = 1;
+    double amount = 0;
+    bool swept = false;
+
+    QSize Size() const {
+        return {std::max(1, int(std::ceil(area.width() * pixelsPerUnit))),
+                std::max(1, int(std::ceil(area.height() * pixelsPerUnit)))};
+    }
 };
 
-// The element drawn at `pixelsPerUnit` into `area` (document units), rotated about the origin.
-void DrawElement(QPainter& painter, QSvgRenderer& renderer, const QString& elementId, const QRectF& bounds,
-                 const QRectF& area, double pixelsPerUnit, double degrees) {
-    painter.save();
-    painter.scale(pixelsPerUnit, pixelsPerUnit);
-    painter.translate(-area.topLeft());
-    painter.rotate(degrees);
-    renderer.render(&painter, elementId, bounds);
-    painter.restore();
-}
-
-struct Derived {
-    std::shared_ptr<BitmapData> data;
-    QRectF documentArea;
-};
-
-// Every screen built in one process shares the pictures: they depend only on the art.
-std::map<std::tuple<QString, QString, double, double, bool>, Derived>& Cache() {
-    static std::map<std::tuple<QString, QString, double, double, bool>, Derived> cache;
-    return cache;
-}
-
-Derived Keep(Raster raster) {
-    auto data = std::make_shared<BitmapData>(1, 1);
-    data->Image() = std::move(raster.image);
-    return {std::move(data), raster.documentArea};
-}
-
-std::unique_ptr<Bitmap> Show(const Derived& derived, double pixelsPerUnit) {
-    auto bitmap = std::make_unique<Bitmap>(derived.data);
-    bitmap->SetPosition(derived.documentArea.x(), derived.documentArea.y());
-    bitmap->SetScale(1.0 / pixelsPerUnit);
-    return bitmap;
-}
-
-QImage Blank(const QRectF& area, double pixelsPerUnit) {
-    QImage image(std::max(1, int(std::ceil(area.width() * pixelsPerUnit))),
-                 std::max(1, int(std::ceil(area.height() * pixelsPerUnit))), QImage::Format_ARGB32_Premultiplied);
+QImage Blank(const Recipe& recipe) {
+    QImage image(recipe.Size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
-}  // namespace
 
-std::unique_ptr<Bitmap> DerivedArt::Blurred(const QString& file, const QString& elementId, double pixelsPerUnit,
-                                            double blurUnits) {
-    const auto key = std::make_tuple(file, elementId, pixelsPerUnit, blurUnits, false);
-    if (auto it = Cache().find(key); it != Cache().end()) return Show(it->second, pixelsPerUnit);
-    QSvgRenderer* renderer = Art::Renderer(file);
-    const QRectF bounds = Art::ElementBounds(file, elementId);
-    if (!renderer || bounds.isEmpty()) return std::make_unique<Bitmap>();
-    // The blur spreads past the edges; the margin keeps the halo instead of cutting it.
-    const double margin = blurUnits;
-    const QRectF area = bounds.adjusted(-margin, -margin, margin, margin);
-    QImage image = Blank(area, pixelsPerUnit);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        DrawElement(painter, *renderer, elementId, bounds, area, pixelsPerUnit, 0);
-    }
-    const double pass = blurUnits * pixelsPerUnit / std::sqrt(double(BLUR_PASSES));
-    for (int i = 0; i < BLUR_PASSES; ++i) BoxBlur(image, pass, pass);
-    return Show(Cache()[key] = Keep({std::move(image), area}), pixelsPerUnit);
+// The element drawn at its resolution into the picture's area, rotated about the origin.
+QImage Sharp(const Recipe& recipe, QSvgRenderer& renderer) {
+    QImage image = Blank(recipe);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(recipe.pixelsPerUnit, recipe.pixelsPerUnit);
+    painter.translate(-recipe.area.topLeft());
+    renderer.render(&painter, recipe.elementId, recipe.bounds);
+    return image;
 }
 
-std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& elementId, double pixelsPerUnit,
-                                          double degrees) {
-    const auto key = std::make_tuple(file, elementId, pixelsPerUnit, degrees, true);
-    if (auto it = Cache().find(key); it != Cache().end()) return Show(it->second, pixelsPerUnit);
-    QSvgRenderer* renderer = Art::Renderer(file);
-    const QRectF bounds = Art::ElementBounds(file, elementId);
-    if (!renderer || bounds.isEmpty()) return std::make_unique<Bitmap>();
-    // Any turn about the origin stays inside the circle through the farthest corner.
-    double reach = 0;
-    for (const QPointF& corner : {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})
-        reach = std::max(reach, std::hypot(corner.x(), corner.y()));
-    const QRectF area(-reach, -reach, 2 * reach, 2 * reach);
+QImage MakeBlurred(const Recipe& recipe, QSvgRenderer& renderer) {
+    QImage image = Sharp(recipe, renderer);
+    const double pass = recipe.amount * recipe.pixelsPerUnit / std::sqrt(double(BLUR_PASSES));
+    for (int i = 0; i < BLUR_PASSES; ++i) BoxBlur(image, pass, pass);
+    return image;
+}
+
+QImage MakeSwept(const Recipe& recipe, QSvgRenderer& renderer) {
+    const double degrees = recipe.amount;
     const int samples = std::max(1, int(std::ceil(degrees / SWEEP_STEP_DEGREES)));
-    const QImage blank = Blank(area, pixelsPerUnit);
-    QImage sharp = blank;
-    {
-        QPainter painter(&sharp);
-        painter.setRenderHint(QPainter::Antialiasing);
-        DrawElement(painter, *renderer, elementId, bounds, area, pixelsPerUnit, 0);
-    }
-    if (samples == 1) return Show(Cache()[key] = Keep({std::move(sharp), area}), pixelsPerUnit);
+    const QImage sharp = Sharp(recipe, renderer);
+    if (samples == 1) return sharp;
+    const QImage blank = Blank(recipe);
     std::vector<float> sum(size_t(blank.width()) * blank.height() * 4, 0.0f);
     const QPointF centre(blank.width() / 2.0, blank.height() / 2.0);
     for (int s = 0; s < samples; ++s) {
@@ -145,5 +106,165 @@ std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& el
             line[x] = qRgba(std::min(channel(1), a), std::min(channel(2), a), std::min(channel(3), a), a);
         }
     }
-    return Show(Cache()[key] = Keep({std::move(image), area}), pixelsPerUnit);
+    return image;
+}
+
+QImage Make(const Recipe& recipe, QSvgRenderer& renderer) {
+    return recipe.swept ? MakeSwept(recipe, renderer) : MakeBlurred(recipe, renderer);
+}
+
+// One picture, made once by whichever thread comes to it first; the others wait for it.
+class Picture {
+public:
+    explicit Picture(Recipe recipe) : recipe(std::move(recipe)) {}
+
+    const Recipe& GetRecipe() const { return recipe; }
+    // Shown by every bitmap of the picture; empty until the main thread has needed the pixels.
+    const std::shared_ptr<BitmapData>& Data() const { return data; }
+
+    // On a preparing thread, with a renderer of its own.
+    void Prepare(QSvgRenderer& renderer) {
+        if (!Claim()) return;
+        Finish(Make(recipe, renderer));
+    }
+
+    // On the main thread: the pixels into Data(), made here unless another thread has them.
+    void Resolve() {
+        if (!data->Image().isNull()) return;
+        if (Claim()) {
+            QSvgRenderer* renderer = Art::Renderer(recipe.file);
+            Finish(renderer ? Make(recipe, *renderer) : Blank(recipe));
+        }
+        std::unique_lock lock(mutex);
+        made.wait(lock, [this] { return state == State::Made; });
+        data->Image() = std::move(image);
+    }
+
+private:
+    enum class State { Waiting, Making, Made };
+
+    bool Claim() {
+        const std::lock_guard lock(mutex);
+        if (state != State::Waiting) return false;
+        state = State::Making;
+        return true;
+    }
+
+    void Finish(QImage pixels) {
+        const std::lock_guard lock(mutex);
+        image = std::move(pixels);
+        state = State::Made;
+        made.notify_all();
+    }
+
+    const Recipe recipe;
+    const std::shared_ptr<BitmapData> data = std::make_shared<BitmapData>(0, 0);
+    std::mutex mutex;
+    std::condition_variable made;
+    State state = State::Waiting;
+    QImage image;
+};
+
+// A bitmap of a picture that may not have been made yet: it has its size from the start, and
+// its pixels from its first drawing on.
+class DerivedBitmap : public Bitmap {
+public:
+    explicit DerivedBitmap(std::shared_ptr<Picture> picture) : Bitmap(picture->Data()), picture(std::move(picture)) {
+        const Recipe& recipe = this->picture->GetRecipe();
+        SetPosition(recipe.area.x(), recipe.area.y());
+        SetScale(1.0 / recipe.pixelsPerUnit);
+    }
+
+    const std::shared_ptr<Picture>& GetPicture() const { return picture; }
+    QRectF ContentBounds() const override { return {QPointF(0, 0), QSizeF(picture->GetRecipe().Size())}; }
+
+protected:
+    void DrawContent(QPainter& painter) const override {
+        picture->Resolve();
+        Bitmap::DrawContent(painter);
+    }
+
+private:
+    std::shared_ptr<Picture> picture;
+};
+
+// Every screen built in one process shares the pictures: they depend only on the art. Used by
+// the main thread only.
+using Key = std::tuple<QString, QString, double, double, bool>;
+std::map<Key, std::shared_ptr<Picture>>& Pictures() {
+    static std::map<Key, std::shared_ptr<Picture>> pictures;
+    return pictures;
+}
+
+std::unique_ptr<Bitmap> Show(Recipe recipe) {
+    const Key key(recipe.file, recipe.elementId, recipe.pixelsPerUnit, recipe.amount, recipe.swept);
+    std::shared_ptr<Picture>& picture = Pictures()[key];
+    if (!picture) picture = std::make_shared<Picture>(std::move(recipe));
+    return std::make_unique<DerivedBitmap>(picture);
+}
+
+// The pictures not yet made that `object` shows where it is visible.
+void AddShown(const DisplayObject& object, std::vector<std::shared_ptr<Picture>>& pictures) {
+    if (!object.Visible()) return;
+    if (const auto* bitmap = dynamic_cast<const DerivedBitmap*>(&object);
+        bitmap && bitmap->GetPicture()->Data()->Image().isNull())
+        pictures.push_back(bitmap->GetPicture());
+    for (int i = 0; i < object.NumChildren(); ++i) AddShown(*object.GetChildAt(i), pictures);
+}
+
+// The pictures the preparing threads share out among themselves.
+struct Work {
+    std::vector<std::shared_ptr<Picture>> pictures;
+    std::atomic<size_t> next = 0;
+};
+}  // namespace
+
+std::unique_ptr<Bitmap> DerivedArt::Blurred(const QString& file, const QString& elementId, double pixelsPerUnit,
+                                            double blurUnits) {
+    const QRectF bounds = Art::ElementBounds(file, elementId);
+    if (!Art::Renderer(file) || bounds.isEmpty()) return std::make_unique<Bitmap>();
+    // The blur spreads past the edges; the margin keeps the halo instead of cutting it.
+    const double margin = blurUnits;
+    return Show({file, elementId, bounds, bounds.adjusted(-margin, -margin, margin, margin), pixelsPerUnit, blurUnits,
+                 false});
+}
+
+std::unique_ptr<Bitmap> DerivedArt::Swept(const QString& file, const QString& elementId, double pixelsPerUnit,
+                                          double degrees) {
+    const QRectF bounds = Art::ElementBounds(file, elementId);
+    if (!Art::Renderer(file) || bounds.isEmpty()) return std::make_unique<Bitmap>();
+    // Any turn about the origin stays inside the circle through the farthest corner.
+    double reach = 0;
+    for (const QPointF& corner : {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})
+        reach = std::max(reach, std::hypot(corner.x(), corner.y()));
+    return Show({file, elementId, bounds, QRectF(-reach, -reach, 2 * reach, 2 * reach), pixelsPerUnit, degrees, true});
+}
+
+DerivedArt::Preparation::Preparation(const DisplayObject& shown) {
+    auto work = std::make_shared<Work>();
+    // What the first frame shows first, then the rest.
+    AddShown(shown, work->pictures);
+    for (const auto& [key, picture] : Pictures())
+        if (picture->Data()->Image().isNull() &&
+            std::find(work->pictures.begin(), work->pictures.end(), picture) == work->pictures.end())
+            work->pictures.push_back(picture);
+    const int count = std::min(int(work->pictures.size()),
+                               std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MAX_PREPARING_THREADS));
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([this, work] {
+            // QSvgRenderer keeps drawing state, so each thread draws with renderers of its own.
+            std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+            for (size_t next = 0; !stopping && (next = work->next++) < work->pictures.size();) {
+                Picture& picture = *work->pictures[next];
+                std::unique_ptr<QSvgRenderer>& renderer = renderers[picture.GetRecipe().file];
+                if (!renderer) renderer = Art::LoadRenderer(picture.GetRecipe().file);
+                // Without one the main thread makes the picture when it needs it.
+                if (renderer) picture.Prepare(*renderer);
+            }
+        });
+}
+
+DerivedArt::Preparation::~Preparation() {
+    stopping = true;
+    for (std::thread& thread : threads) thread.join();
 }
