@@ -1,165 +1,110 @@
 #include "app/CommandLine.h"
 
-#include "controllers/StringManager.h"
-#include "models/CameraSettings.h"
-#include "models/LumavoState.h"
-
-#include <QRegularExpression>
+#include "app/CommandLineOptions.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <set>
 
 namespace {
-const QStringList& Languages() {
-    static const QStringList codes{StringManager::DANISH,     StringManager::GERMAN,  StringManager::ENGLISH,
-                                   StringManager::SPANISH,    StringManager::FRENCH,  StringManager::INDONESIAN,
-                                   StringManager::ITALIAN,    StringManager::POLISH,  StringManager::PORTUGUESE_BRAZIL,
-                                   StringManager::ROMANIAN,   StringManager::SWEDISH, StringManager::RUSSIAN,
-                                   StringManager::UKRAINIAN,  StringManager::KOREAN};
-    return codes;
+constexpr int USAGE_WIDTH = 100;
+
+// Lays the pieces out in lines of at most USAGE_WIDTH, the first starting at column `from` and
+// the others indented to `indent`; a piece is never broken.
+QString Wrapped(const QStringList& pieces, int from, int indent) {
+    QString wrapped;
+    int column = from;
+    bool lineStart = true;
+    for (const QString& word : pieces) {
+        if (!lineStart && column + 1 + word.size() > USAGE_WIDTH) {
+            wrapped += "\n" + QString(indent, ' ');
+            column = indent;
+        } else if (!lineStart) {
+            wrapped += ' ';
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+        lineStart = false;
+    }
+    return wrapped;
 }
 
-const QStringList& Views() {
-    static const QStringList views{LumavoState::VIEWFINDER_VIEW, LumavoState::EXAMPLES_VIEW,
-                                   LumavoState::EXPLANATIONS_VIEW, LumavoState::OVERVIEW_VIEW,
-                                   LumavoState::ABOUT_VIEW, LumavoState::LANGUAGES_VIEW};
-    return views;
+QString Wrapped(const QString& text, int from, int indent) {
+    return Wrapped(text.split(' ', Qt::SkipEmptyParts), from, indent);
 }
 
-// The command line's names of the exposure modes, in the model's order.
-const std::vector<std::pair<QString, QString>>& Modes() {
-    static const std::vector<std::pair<QString, QString>> modes{{"program", CameraSettings::PROGRAM},
-                                                                {"aperture", CameraSettings::APERTURE_PRIORITY},
-                                                                {"shutter", CameraSettings::SHUTTER_PRIORITY},
-                                                                {"manual", CameraSettings::MANUAL}};
-    return modes;
-}
-
-const CameraSettings& Ladders() {
-    static const CameraSettings ladders;
-    return ladders;
-}
-
-std::vector<int> IsoLadder() {
-    std::vector<int> ladder;
-    for (int i = 0; i < Ladders().IsoCount(); ++i) ladder.push_back(Ladders().GetIsoValueFromIndex(i));
-    return ladder;
-}
-
-template <class T>
-QString Listed(const std::vector<T>& values) {
-    QStringList texts;
-    for (T value : values) texts << QString::number(value);
-    return texts.join(", ");
+QString Invocation(const CommandLineCommand& command) {
+    return command.name.isEmpty() ? QString("lumavo") : "lumavo " + command.name;
 }
 
 class Parser {
 public:
     Parser(const QStringList& args, CommandLine& result) : args(args), result(result) {}
 
-    // Accepts "--name value" and "--name=value"; false when the option is not `name`.
-    bool Take(const QString& name, QString& value) {
-        const QString& arg = args[i];
-        if (arg == name) {
-            value = i + 1 < args.size() ? args[++i] : QString();
-            return true;
-        }
-        if (!arg.startsWith(name + "=")) return false;
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-
-    bool Size(const QString& value) {
-        static const QRegularExpression pattern("^(\\d{1,5})x(\\d{1,5})$");
-        const auto match = pattern.match(value);
-        const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (w < CommandLine::MIN_SIDE || h < CommandLine::MIN_SIDE || w > CommandLine::MAX_SIDE ||
-            h > CommandLine::MAX_SIDE)
-            return Fail(QString("--size takes WIDTHxHEIGHT in pixels, each from %1 to %2 (for example 1280x800), not '%3'")
-                            .arg(CommandLine::MIN_SIDE).arg(CommandLine::MAX_SIDE).arg(value));
-        result.width = w;
-        result.height = h;
-        return true;
-    }
-
-    bool Dpi(const QString& value) {
-        bool ok = false;
-        const double dpi = value.toDouble(&ok);
-        if (!ok || !(dpi >= CommandLine::MIN_DPI && dpi <= CommandLine::MAX_DPI))
-            return Fail(QString("--dpi takes a screen density in dots per inch from %1 to %2, not '%3'")
-                            .arg(CommandLine::MIN_DPI).arg(CommandLine::MAX_DPI).arg(value));
-        result.dpi = dpi;
-        return true;
-    }
-
-    bool OneOf(const QString& option, const QString& value, const QStringList& valid, QString& target) {
-        if (!valid.contains(value))
-            return Fail(QString("%1 takes one of %2, not '%3'").arg(option, "'" + valid.join("', '") + "'", value));
-        target = value;
-        return true;
-    }
-
-    bool Fraction(const QString& option, const QString& value, std::optional<double>& target) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok || !(number >= 0 && number <= 1))
-            return Fail(QString("%1 takes a number from 0 to 1, not '%2'").arg(option, value));
-        target = number;
-        return true;
-    }
-
-    bool OnLadder(const QString& option, const QString& value, const std::vector<double>& ladder,
-                  std::optional<double>& target) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok || std::find(ladder.begin(), ladder.end(), number) == ladder.end())
-            return Fail(QString("%1 takes one of %2, not '%3'").arg(option, Listed(ladder), value));
-        target = number;
-        return true;
-    }
-
-    bool Shutter(const QString& value) {
-        const QString v = value.startsWith("1/") ? value.mid(2) : value;
-        if (!OnLadder("--shutter", v, Ladders().ShutterSpeedValues(), result.shutter))
-            return Fail(QString("--shutter takes V or 1/V for 1/V s, with V one of %1, not '%2'")
-                            .arg(Listed(Ladders().ShutterSpeedValues()), value));
-        return true;
-    }
-
-    bool Iso(const QString& value) {
-        const std::vector<int> ladder = IsoLadder();
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (!ok || std::find(ladder.begin(), ladder.end(), number) == ladder.end())
-            return Fail(QString("--iso takes one of %1, not '%2'").arg(Listed(ladder), value));
-        result.iso = number;
-        return true;
-    }
-
-    bool Mode(const QString& value) {
-        QStringList names;
-        for (const auto& [name, mode] : Modes()) {
-            if (name == value) {
-                result.mode = mode;
-                return true;
+    bool Run() {
+        for (const auto& command : CommandLineCommands()) {
+            if (!command.name.isEmpty() && args.size() > 1 && args[1] == command.name) {
+                result.command = command.command;
+                ++i;
             }
-            names << name;
         }
-        return Fail(QString("--mode takes one of '%1', not '%2'").arg(names.join("', '"), value));
+        std::set<const CommandLineOption*> given;
+        for (++i; i < args.size(); ++i) {
+            const CommandLineOption* option = Find();
+            if (!option) return Fail(Unknown(args[i]));
+            given.insert(option);
+            const QString problem = option->take(*option, value, result);
+            if (!problem.isEmpty()) return Fail(problem);
+        }
+        if (result.help) return true;
+        for (const auto& option : CommandLineOptions()) {
+            if (option.required && option.TakenBy(result.command) && !given.count(&option))
+                return Fail(QString("%1 needs %2").arg(CommandLineCommandOf(result.command).name, option.Synopsis()));
+        }
+        return true;
     }
 
-    // "--tripod" alone means on.
-    bool Tripod() {
-        QString value = "on";
-        if (args[i].startsWith("--tripod="))
-            value = args[i].mid(9);
-        else if (i + 1 < args.size() && !args[i + 1].startsWith("-"))
-            value = args[++i];
-        if (value != "on" && value != "off") return Fail(QString("--tripod takes 'on' or 'off', not '%1'").arg(value));
-        result.tripod = value == "on";
-        return true;
+private:
+    // The option args[i] names, with its value in `value`; steps over a value given as the next word.
+    const CommandLineOption* Find() {
+        const QString& arg = args[i];
+        for (const auto& option : CommandLineOptions()) {
+            if (!option.TakenBy(result.command)) continue;
+            for (const QString& spelling : {option.name, option.alias}) {
+                if (spelling.isEmpty()) continue;
+                if (arg == spelling) {
+                    value = NextValue(option);
+                    return &option;
+                }
+                if (!option.value.isEmpty() && arg.startsWith(spelling + "=")) {
+                    value = arg.mid(spelling.size() + 1);
+                    return &option;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QString NextValue(const CommandLineOption& option) {
+        const bool hasNext = i + 1 < args.size();
+        if (option.value.isEmpty()) return {};
+        if (option.whenAlone.isEmpty()) return hasNext ? args[++i] : QString();
+        return hasNext && !args[i + 1].startsWith("-") ? args[++i] : option.whenAlone;
+    }
+
+    QString Unknown(const QString& arg) const {
+        QStringList valid;
+        for (const auto& option : CommandLineOptions())
+            if (option.TakenBy(result.command)) valid << option.Synopsis();
+        const QString& command = CommandLineCommandOf(result.command).name;
+        if (!command.isEmpty())
+            return QString("unknown option '%1' for %2; valid options are %3").arg(arg, command, valid.join(", "));
+        QStringList subcommands;
+        for (const auto& c : CommandLineCommands())
+            if (!c.name.isEmpty()) subcommands << c.name;
+        const QString last = subcommands.takeLast();
+        return QString("unknown option '%1'; valid options are %2, and the subcommands %3 and %4")
+            .arg(arg, valid.join(", "), subcommands.join(", "), last);
     }
 
     bool Fail(const QString& message) {
@@ -167,78 +112,10 @@ public:
         return false;
     }
 
-    bool Run() {
-        if (args.size() > 1 && args[1] == "screenshot") {
-            result.command = CommandLine::Command::Screenshot;
-            ++i;
-        } else if (args.size() > 1 && args[1] == "render") {
-            result.command = CommandLine::Command::Render;
-            ++i;
-        }
-        const bool shot = result.command == CommandLine::Command::Screenshot;
-        const bool render = result.command == CommandLine::Command::Render;
-        const bool run = !shot && !render;
-        for (++i; i < args.size(); ++i) {
-            const QString& arg = args[i];
-            QString value;
-            if (arg == "--help" || arg == "-h") {
-                result.help = true;
-            } else if (Take("--size", value)) {
-                if (!Size(value)) return false;
-            } else if (Take("--dpi", value)) {
-                if (!Dpi(value)) return false;
-            } else if (run && arg == "--fullscreen") {
-                result.fullscreen = true;
-            } else if (run && arg == "--stats") {
-                result.stats = true;
-            } else if ((shot || render) && (Take("-o", value) || Take("--output", value))) {
-                if (!value.endsWith(".png", Qt::CaseInsensitive))
-                    return Fail(QString("-o takes the path of a .png file to write, not '%1'").arg(value));
-                result.output = value;
-            } else if (shot && Take("--lang", value)) {
-                if (!OneOf("--lang", value, Languages(), result.language)) return false;
-            } else if (shot && Take("--view", value)) {
-                if (!OneOf("--view", value, Views(), result.view)) return false;
-            } else if (shot && Take("--touch", value)) {
-                if (value != "on" && value != "off")
-                    return Fail(QString("--touch takes 'on' or 'off', not '%1'").arg(value));
-                result.touch = value == "on";
-            } else if (render && Take("--lighting", value)) {
-                if (!Fraction("--lighting", value, result.lighting)) return false;
-            } else if (render && Take("--distance", value)) {
-                if (!Fraction("--distance", value, result.distance)) return false;
-            } else if (render && Take("--focal", value)) {
-                if (!Fraction("--focal", value, result.focal)) return false;
-            } else if (render && Take("--mode", value)) {
-                if (!Mode(value)) return false;
-            } else if (render && Take("--aperture", value)) {
-                if (!OnLadder("--aperture", value, Ladders().ApertureValues(), result.aperture)) return false;
-            } else if (render && Take("--shutter", value)) {
-                if (!Shutter(value)) return false;
-            } else if (render && Take("--iso", value)) {
-                if (!Iso(value)) return false;
-            } else if (render && (arg == "--tripod" || arg.startsWith("--tripod="))) {
-                if (!Tripod()) return false;
-            } else if (render) {
-                return Fail(QString("unknown option '%1' for render; valid options are -o FILE.png, --lighting P, "
-                                    "--mode M, --aperture F, --shutter V, --iso N, --tripod on|off, --distance P, "
-                                    "--focal P, --size WxH, --dpi N, --help").arg(arg));
-            } else {
-                return Fail(shot ? QString("unknown option '%1' for screenshot; valid options are --size WxH, --dpi N, "
-                                           "-o FILE.png, --lang CODE, --view NAME, --touch on|off, --help").arg(arg)
-                                 : QString("unknown option '%1'; valid options are --size WxH, --fullscreen, --dpi N, "
-                                           "--stats, --help, and the subcommand screenshot").arg(arg));
-            }
-        }
-        if (shot && result.output.isEmpty() && !result.help) return Fail("screenshot needs -o FILE.png");
-        if (render && result.output.isEmpty() && !result.help) return Fail("render needs -o FILE.png");
-        return true;
-    }
-
-private:
     const QStringList& args;
     CommandLine& result;
     int i = 0;
+    QString value;
 };
 }  // namespace
 
@@ -249,42 +126,28 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
 }
 
 QString CommandLine::Usage() {
-    return QString(
-               "Usage: lumavo [options]\n"
-               "       lumavo screenshot -o FILE.png [--size WxH] [--dpi N] [--lang CODE] [--view NAME]\n"
-               "                         [--touch on|off]\n"
-               "       lumavo render -o FILE.png [--lighting P] [--mode M] [--aperture F] [--shutter V]\n"
-               "                     [--iso N] [--tripod on|off] [--distance P] [--focal P] [--size WxH]\n"
-               "A camera simulator that teaches how exposure settings shape a photograph.\n"
-               "\n"
-               "Options:\n"
-               "  --size WxH     window size in pixels, each side %1 to %2 (default %3x%4)\n"
-               "  --fullscreen   fill the screen\n"
-               "  --dpi N        screen density in dots per inch, %5 to %6 (default: the screen's own)\n"
-               "  --stats        show the developer overlay (density and frame rate)\n"
-               "  --help         show this text\n"
-               "\n"
-               "screenshot renders the app headless once its start-up has settled and writes a PNG.\n"
-               "It starts as if --lang (default en) were the stored language, in a temporary store:\n"
-               "your own settings are never read or written.\n"
-               "  -o FILE.png    where to write the picture\n"
-               "  --lang CODE    one of %7\n"
-               "  --view NAME    one of '%8' (default: the camera screen)\n"
-               "  --touch on|off  as on a machine with or without a touch screen (default: as this one)\n"
-               "\n"
-               "render takes one photo headless, on a camera screen of --size, and writes the photo as a\n"
-               "PNG. Settings not given keep the start-up defaults; in the automatic modes the camera\n"
-               "chooses the aperture or the shutter speed as it would on screen.\n"
-               "  -o FILE.png    where to write the photo\n"
-               "  --lighting P   light from 0 (darkness) to 1 (full sun); default 1\n"
-               "  --mode M       program, aperture, shutter or manual; default program\n"
-               "  --aperture F   f-number, one of %9\n"
-               "  --shutter V    1/V s, written V or 1/V, V one of %10\n"
-               "  --iso N        one of %11\n"
-               "  --tripod on|off  default off\n"
-               "  --distance P   subject distance from 0 (near) to 1 (far); default 0.5\n"
-               "  --focal P      focal length from 0 (18 mm) to 1 (55 mm); default 0.5\n")
-        .arg(MIN_SIDE).arg(MAX_SIDE).arg(DEFAULT_WIDTH).arg(DEFAULT_HEIGHT).arg(MIN_DPI).arg(MAX_DPI)
-        .arg(Languages().join(", "), Views().join("', '"), Listed(Ladders().ApertureValues()),
-             Listed(Ladders().ShutterSpeedValues()), Listed(IsoLadder()));
+    int column = 0;
+    for (const auto& option : CommandLineOptions()) column = std::max<int>(column, option.Heading().size());
+    column += 4;
+
+    QString usage;
+    for (const auto& command : CommandLineCommands()) {
+        QStringList line{Invocation(command)};
+        for (const auto& option : CommandLineOptions()) {
+            if (option.TakenBy(command.command))
+                line << (option.required ? option.Synopsis() : "[" + option.Synopsis() + "]");
+        }
+        const QString lead = usage.isEmpty() ? QString("Usage: ") : QString(7, ' ');
+        const int indent = lead.size() + Invocation(command).size() + 1;
+        usage += lead + Wrapped(line, lead.size(), indent) + "\n";
+    }
+    for (const auto& command : CommandLineCommands()) {
+        usage += "\n" + Wrapped(command.about, 0, 0) + "\n";
+        for (const auto& option : CommandLineOptions()) {
+            if (!option.TakenBy(command.command)) continue;
+            const QString heading = "  " + option.Heading();
+            usage += heading.leftJustified(column) + Wrapped(option.help, column, column) + "\n";
+        }
+    }
+    return usage;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 // What the command line asks for. Parse never exits: a bad option or value comes back as a
-// one-line error that names the valid values.
+// one-line error that names the valid values. The options are declared in CommandLineOptions.h.
 struct CommandLine {
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 800;
@@ -39,5 +39,8 @@ struct CommandLine {
     QString error;
 
     static CommandLine Parse(const QStringList& arguments);
+    // Derived from CommandLineOptions(), as the parser is.
     static QString Usage();
+
+    bool operator==(const CommandLine&) const = default;
 };
