@@ -188,7 +188,9 @@ std::vector<CommandLineOption> Declare() {
          QString("the stored language to start with, one of %1 (default en)").arg(Languages().join(", ")), "ko",
          [](const CommandLineOption& o, const QString& v, CommandLine& into) { return OneOf(o, v, Languages(), into.language); }});
     add({"--view", {}, shot, "NAME", {}, false,
-         QString("the screen to show, one of %1 (default: the camera screen just after start-up, with the Overview hint over it)").arg(Quoted(Views())),
+         QString("the screen to show, one of %1 (default: the camera screen just after start-up, with the "
+                 "Overview hint over it)")
+             .arg(Quoted(Views())),
          LumavoState::ABOUT_VIEW,
          [](const CommandLineOption& o, const QString& v, CommandLine& into) { return OneOf(o, v, Views(), into.view); }});
     add({"--touch", {}, shot, "on|off", {}, false,
