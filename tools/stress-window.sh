@@ -24,16 +24,9 @@ RANDOM=$seed
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumavo-stress-window.XXXXXX")
 xvfb="" wm="" app="" step=0 action="starting" failed=0
-stop() {
-  local pid=$1
-  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+source "$(dirname "$0")/../scripts/x-session.sh"
 cleanup() {
-  stop "$app"; stop "$wm"; stop "$xvfb"
+  stop_process "$app"; stop_process "$wm"; stop_process "$xvfb"
   if ((failed)); then echo "the run's files are kept in $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
@@ -51,17 +44,10 @@ fail() {
 for tool in Xvfb xdotool import compare openbox wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 done
-Xvfb -displayfd 3 -screen 0 "$SCREEN" -dpi "$DPI" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-unset XAUTHORITY WAYLAND_DISPLAY
-mkdir -p "$work/wm" "$work/home" "$work/config/Lumavo/Lumavo" "$work/runtime"
+start_xvfb "$work" "$SCREEN" "$DPI" || fail "$x_problem"
+start_openbox "$work" || fail "$x_problem"
+mkdir -p "$work/home" "$work/config/Lumavo/Lumavo" "$work/runtime"
 chmod 700 "$work/runtime"
-HOME=$work/wm XDG_CONFIG_HOME=$work/wm openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 
 languages=(da de en es fr id it pl pt ro sv ru uk ko)
 printf '[General]\nlang=%s\n' "${languages[RANDOM % ${#languages[@]}]}" >"$work/config/Lumavo/Lumavo/Lumavo.ini"

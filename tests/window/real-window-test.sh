@@ -32,23 +32,16 @@ log=$work/report.log
 # Set once the run ended without a failure: only then do its files go.
 xvfb="" wm="" app="" step="setting up" tidy=0
 
-stop() {
-  local pid=$1
-  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+source "$(dirname "$0")/../../scripts/x-session.sh"
 cleanup() {
   if [[ -n $app ]] && ! kill -0 "$app" 2>/dev/null; then
     wait "$app"
     echo "--- lumavo exited with status $?" >&2
     app=""
   fi
-  stop "$app"
-  stop "$wm"
-  stop "$xvfb"
+  stop_process "$app"
+  stop_process "$wm"
+  stop_process "$xvfb"
   if ((tidy)) && [[ ${KEEP_SHOTS:-} != 1 ]]; then rm -rf "$work"; else echo "--- kept in $work"; fi
 }
 trap cleanup EXIT
@@ -156,18 +149,7 @@ click() {
 
 step="start an X server"
 command -v Xvfb >/dev/null || skip "Xvfb is not installed, so no X server can be started (scripts/install-deps.sh installs it)"
-# -displayfd picks a free display, so parallel runs never race for a number.
-Xvfb -displayfd 3 -screen 0 "$SCREEN" -dpi "$DPI" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -s $work/display ]] || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-unset XAUTHORITY WAYLAND_DISPLAY
+start_xvfb "$work" "$SCREEN" "$DPI" || skip "$x_problem"
 ok "DISPLAY=$DISPLAY"
 
 step="check the tools"
@@ -176,17 +158,7 @@ for tool in xdotool import compare convert wmctrl openbox; do
 done
 
 step="start a window manager"
-# The close button of a real desktop asks the window to close (WM_DELETE_WINDOW); only a
-# window manager sends that.
-mkdir -p "$work/wm"
-HOME=$work/wm XDG_CONFIG_HOME=$work/wm XDG_CACHE_HOME=$work/wm openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  kill -0 "$wm" 2>/dev/null || fail "openbox exited: $(tail -n 3 "$work/openbox.log" | tr '\n' ' ')"
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not take the screen within 10 s"
+start_openbox "$work" || fail "$x_problem"
 ok
 
 # --- lumavo, started for the first time -----------------------------------------------------
