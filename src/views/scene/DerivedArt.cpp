@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -216,6 +217,7 @@ void AddShown(const DisplayObject& object, std::vector<std::shared_ptr<Picture>>
 struct Work {
     std::vector<std::shared_ptr<Picture>> pictures;
     std::atomic<size_t> next = 0;
+    std::atomic<int> finished = 0;
 };
 }  // namespace
 
@@ -251,7 +253,7 @@ DerivedArt::Preparation::Preparation(const DisplayObject& shown) {
     const int count = std::min(int(work->pictures.size()),
                                std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, MAX_PREPARING_THREADS));
     for (int i = 0; i < count; ++i)
-        threads.emplace_back([this, work] {
+        threads.emplace_back([this, work, count] {
             // QSvgRenderer keeps drawing state, so each thread draws with renderers of its own.
             std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
             for (size_t next = 0; !stopping && (next = work->next++) < work->pictures.size();) {
@@ -261,6 +263,10 @@ DerivedArt::Preparation::Preparation(const DisplayObject& shown) {
                 // Without one the main thread makes the picture when it needs it.
                 if (renderer) picture.Prepare(*renderer);
             }
+            renderers.clear();
+            // Each thread draws in a heap arena of its own, which keeps what it freed; the last
+            // to finish gives it back, or the start-up would hold it for the rest of the run.
+            if (++work->finished == count) malloc_trim(0);
         });
 }
 
