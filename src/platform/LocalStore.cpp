@@ -45,7 +45,11 @@ bool LocalStore::SetValue(const QString& key, const QString& value) {
     }
     writer->setValue(key, value);
     writer->sync();
-    if (writer->status() == QSettings::NoError) return true;
+    if (writer->status() == QSettings::NoError) {
+        // An older value kept for the run must not hide the one now written.
+        unsaved.remove(key);
+        return true;
+    }
     // The shared contents may already hold it, but nothing promises that of a failed write.
     unsaved.insert(key, value);
     ReportAccess(QStringLiteral("cannot be written (%1); new values hold only until the program ends").arg(WriteProblem()));

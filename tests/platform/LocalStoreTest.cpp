@@ -224,6 +224,16 @@ TEST_F(LocalStorePermissions, ReadOnlyDirectoryKeepsTheFileAndTheNewValue) {
     EXPECT_TRUE(warnings[0].contains("cannot be written (its directory is not writable)"));
 }
 
+// Once the directory takes writes again, a value that did reach the file is the one read.
+TEST_F(LocalStorePermissions, AWriteThatWorksAgainReplacesTheValueKeptForTheRun) {
+    ASSERT_TRUE(QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::ExeOwner));
+    LocalStore store("Lumavo");
+    EXPECT_FALSE(store.SetValue("lang", "ru"));
+    ASSERT_TRUE(QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(store.SetValue("lang", "pl"));
+    EXPECT_EQ(store.Value("lang"), "pl");
+}
+
 TEST_F(LocalStorePermissions, UnreadableFileIsNeverOverwritten) {
     WriteFile(StorePath(), "[General]\nlang=ko\n");
     ASSERT_TRUE(QFile::setPermissions(StorePath(), QFile::WriteOwner));
