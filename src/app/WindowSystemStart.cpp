@@ -19,17 +19,17 @@ struct Held {
 };
 
 QtMessageHandler previousHandler = nullptr;
-std::vector<Held>* held = nullptr;
+std::vector<Held> held;
 
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        held->push_back({type, context.file, context.line, context.function, context.category, message});
+        held.push_back({type, context.file, context.line, context.function, context.category, message});
         return;
     }
     QStringList warnings;
-    for (const Held& message : *held) warnings << message.message;
+    for (const Held& message : held) warnings << message.message;
     std::fprintf(stderr, "lumavo: %s\n", qPrintable(WindowSystemStart::FailureLine(warnings, message)));
     std::fflush(stderr);
     std::_Exit(1);
@@ -37,22 +37,18 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
 
 }  // namespace
 
-WindowSystemStart::WindowSystemStart() {
-    held = new std::vector<Held>;
-    previousHandler = qInstallMessageHandler(Hold);
-}
+WindowSystemStart::WindowSystemStart() { previousHandler = qInstallMessageHandler(Hold); }
 
 WindowSystemStart::~WindowSystemStart() {
     qInstallMessageHandler(previousHandler);
-    for (const Held& message : *held) {
+    for (const Held& message : held) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
         if (previousHandler)
             previousHandler(message.type, context, message.message);
         else
             std::fprintf(stderr, "%s\n", qPrintable(message.message));
     }
-    delete held;
-    held = nullptr;
+    held.clear();
 }
 
 QString WindowSystemStart::FailureLine(const QStringList& warnings, const QString& fatal) {
