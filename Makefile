@@ -1,11 +1,12 @@
-# The two set-up commands: `make run` and `make test`. Each installs what is missing first.
+# The two set-up commands: `make run` and `make test`. Each installs what is missing first;
+# ./make.sh runs them on a machine that has no make yet.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 ARGS       ?=
 
-.PHONY: run test deps build build-asan stress stress-window bench clean
+.PHONY: run test package deps build build-asan stress stress-window bench clean
 
 run: build
 	./$(BUILD)/lumavo $(ARGS)
@@ -16,6 +17,10 @@ test: build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=abort_on_error=1:halt_on_error=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# lumavo_<version>_<arch>.deb in the Release build's directory.
+package: build
+	cmake --build $(BUILD) --target package
 
 deps:
 	@./scripts/install-deps.sh

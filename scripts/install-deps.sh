@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-quicksand
   xvfb xauth xdotool libxcb1-dev
   imagemagick openbox wmctrl
+  lintian appstream desktop-file-utils
 )
 
 missing=()

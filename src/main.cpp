@@ -13,6 +13,8 @@
 #include "platform/StageWindow.h"
 #include "views/scene/DerivedArt.h"
 
+#include "LumavoVersion.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(qPrintable(CommandLine::Usage()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lumavo %s\n", LUMAVO_VERSION);
         return 0;
     }
     // The screenshot and render commands never open a window.

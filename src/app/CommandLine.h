@@ -36,6 +36,7 @@ struct CommandLine {
     std::optional<int> iso;
     std::optional<bool> tripod;
     bool help = false;
+    bool version = false;
     QString error;
 
     static CommandLine Parse(const QStringList& arguments);

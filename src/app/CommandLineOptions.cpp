@@ -225,6 +225,8 @@ std::vector<CommandLineOption> Declare() {
          QString("focal length from 0 (%1 mm) to 1 (%2 mm); default %3")
              .arg(CameraSettings::focalLengthMin).arg(CameraSettings::focalLengthMax).arg(defaults.focalLengthPercent),
          "1", [](const CommandLineOption& o, const QString& v, CommandLine& into) { return Fraction(o, v, into.focal); }});
+    add({"--version", {}, {Command::Run}, {}, {}, false, "print the version of Lumavo", {},
+         [](const CommandLineOption&, const QString&, CommandLine& into) { into.version = true; return QString(); }});
     add({"--help", "-h", all, {}, {}, false, "list the commands and their options", {},
          [](const CommandLineOption&, const QString&, CommandLine& into) { into.help = true; return QString(); }});
     return options;
