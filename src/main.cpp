@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "_dev/Stats.h"
 #include "app/Application.h"
+#include "app/RenderCommand.h"
+#include "app/SheetCommand.h"
 #include "app/WindowReport.h"
 #include "app/WindowSystemStart.h"
 #include "harness/Render.h"
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName("Lumavo");
     if (!Fonts::Register()) return 1;
     if (options.command == CommandLine::Command::Screenshot) return TakeScreenshot(options);
-    if (options.command == CommandLine::Command::Render) return RenderPhoto(options);
+    if (options.command == CommandLine::Command::Render) return RunRender(options, TakeHeadlessPhoto);
+    if (options.command == CommandLine::Command::Sheet) return RunSheet(options, TakeHeadlessPhoto);
     if (options.dpi) ScreenDensity::SetOverride(*options.dpi);
 
     Clock& clock = Clock::Current();

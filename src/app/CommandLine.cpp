@@ -57,9 +57,16 @@ public:
             if (!problem.isEmpty()) return Fail(problem);
         }
         if (result.help) return true;
+        const QString& command = CommandLineCommandOf(result.command).name;
         for (const auto& option : CommandLineOptions()) {
-            if (option.required && option.TakenBy(result.command) && !given.count(&option))
-                return Fail(QString("%1 needs %2").arg(CommandLineCommandOf(result.command).name, option.Synopsis()));
+            if (!option.TakenBy(result.command)) continue;
+            const CommandLineOption* other = option.orInstead.isEmpty() ? nullptr : Taken(option.orInstead);
+            const bool here = given.count(&option);
+            if (other && here && given.count(other))
+                return Fail(QString("%1 takes %2 or %3, not both").arg(command, option.Synopsis(), other->Synopsis()));
+            if (option.required && !here && !(other && given.count(other)))
+                return Fail(other ? QString("%1 needs %2 or %3").arg(command, option.Synopsis(), other->Synopsis())
+                                  : QString("%1 needs %2").arg(command, option.Synopsis()));
         }
         return true;
     }
@@ -82,6 +89,13 @@ private:
                 }
             }
         }
+        return nullptr;
+    }
+
+    // The option of this command spelt `name`.
+    const CommandLineOption* Taken(const QString& name) const {
+        for (const auto& option : CommandLineOptions())
+            if (option.TakenBy(result.command) && option.name == name) return &option;
         return nullptr;
     }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 // What the command line asks for. Parse never exits: a bad option or value comes back as a
@@ -15,7 +16,7 @@ struct CommandLine {
     static constexpr double MIN_DPI = 50;
     static constexpr double MAX_DPI = 1000;
 
-    enum class Command { Run, Screenshot, Render };
+    enum class Command { Run, Screenshot, Render, Sheet };
 
     Command command = Command::Run;
     int width = DEFAULT_WIDTH;
@@ -23,9 +24,10 @@ struct CommandLine {
     bool fullscreen = false;
     bool stats = false;
     std::optional<double> dpi;
-    // screenshot only
+    // screenshot, render and sheet
     QString output;
     QString language = "en";
+    // screenshot only
     QString view;
     // Whether the machine has a touch screen; nothing leaves it to the system.
     std::optional<bool> touch;
@@ -35,6 +37,15 @@ struct CommandLine {
     std::optional<QString> mode;
     std::optional<int> iso;
     std::optional<bool> tripod;
+    // render and sheet: what fixes the random choices of each photo; the settings of many
+    // photos, one JSON object a line ("-" is standard input).
+    std::optional<std::uint64_t> seed;
+    QString batch;
+    // render only
+    bool json = false;
+    // sheet only
+    bool examples = false;
+    QString paper = "a4";
     bool help = false;
     bool version = false;
     QString error;

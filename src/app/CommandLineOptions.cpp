@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -37,12 +39,6 @@ const std::vector<std::pair<QString, QString>>& Modes() {
                                                                 {"shutter", CameraSettings::SHUTTER_PRIORITY},
                                                                 {"manual", CameraSettings::MANUAL}};
     return modes;
-}
-
-QString ModeName(const QString& mode) {
-    for (const auto& [name, value] : Modes())
-        if (value == mode) return name;
-    return mode;
 }
 
 const CameraSettings& Ladders() {
@@ -90,10 +86,32 @@ QString Dpi(const CommandLineOption& option, const QString& value, CommandLine& 
     return {};
 }
 
-QString Output(const CommandLineOption& option, const QString& value, CommandLine& into) {
-    if (!value.endsWith(".png", Qt::CaseInsensitive))
-        return QString("%1 takes the path of a .png file to write, not '%2'").arg(option.name, value);
+QString OutputOf(const QString& kind, const CommandLineOption& option, const QString& value, CommandLine& into) {
+    if (!value.endsWith("." + kind, Qt::CaseInsensitive))
+        return QString("%1 takes the path of a .%2 file to write, not '%3'").arg(option.name, kind, value);
     into.output = value;
+    return {};
+}
+
+QString Output(const CommandLineOption& option, const QString& value, CommandLine& into) {
+    return OutputOf("png", option, value, into);
+}
+
+QString Seed(const CommandLineOption& option, const QString& value, CommandLine& into) {
+    bool ok = false;
+    const std::uint64_t seed = value.toULongLong(&ok);
+    if (!ok || value.startsWith('+'))
+        return QString("%1 takes a whole number from 0 to %2, not '%3'")
+            .arg(option.name).arg(std::numeric_limits<std::uint64_t>::max()).arg(value);
+    into.seed = seed;
+    return {};
+}
+
+QString Batch(const CommandLineOption& option, const QString& value, CommandLine& into) {
+    if (value != "-" && !value.endsWith(".jsonl", Qt::CaseInsensitive) && !value.endsWith(".json", Qt::CaseInsensitive))
+        return QString("%1 takes a .jsonl file of settings, one JSON object a line, or - for standard input, not '%2'")
+            .arg(option.name, value);
+    into.batch = value;
     return {};
 }
 
@@ -158,10 +176,12 @@ QString Mode(const CommandLineOption& option, const QString& value, CommandLine&
 }
 
 std::vector<CommandLineOption> Declare() {
-    const QList<Command> all{Command::Run, Command::Screenshot, Command::Render};
+    const QList<Command> all{Command::Run, Command::Screenshot, Command::Render, Command::Sheet};
     const QList<Command> headless{Command::Screenshot, Command::Render};
     const QList<Command> shot{Command::Screenshot};
     const QList<Command> render{Command::Render};
+    const QList<Command> sheet{Command::Sheet};
+    const QList<Command> photos{Command::Render, Command::Sheet};
     const LoadableSettings defaults;
     const auto& apertures = Ladders().ApertureValues();
     const auto& shutters = Ladders().ShutterSpeedValues();
@@ -170,7 +190,10 @@ std::vector<CommandLineOption> Declare() {
 
     std::vector<CommandLineOption> options;
     const auto add = [&options](CommandLineOption option) { options.push_back(std::move(option)); };
-    add({"-o", "--output", headless, "FILE.png", {}, true, "the PNG file to write (required)", "shot.png", Output});
+    add({"-o", "--output", headless, "FILE.png", {}, true, "the PNG file to write (required, but render takes --batch instead)",
+         "shot.png", Output, "--batch"});
+    add({"-o", "--output", sheet, "FILE.pdf", {}, true, "the PDF file to write (required)", "sheet.pdf",
+         [](const CommandLineOption& o, const QString& v, CommandLine& into) { return OutputOf("pdf", o, v, into); }});
     add({"--size", {}, all, "WxH", {}, false,
          QString("size in pixels of the window, or of the screen drawn headless, each side %1 to %2 (default %3x%4)")
              .arg(CommandLine::MIN_SIDE).arg(CommandLine::MAX_SIDE)
@@ -184,8 +207,9 @@ std::vector<CommandLineOption> Declare() {
          [](const CommandLineOption&, const QString&, CommandLine& into) { into.fullscreen = true; return QString(); }});
     add({"--stats", {}, {Command::Run}, {}, {}, false, "show the developer overlay: screen density and frame rate",
          {}, [](const CommandLineOption&, const QString&, CommandLine& into) { into.stats = true; return QString(); }});
-    add({"--lang", {}, shot, "CODE", {}, false,
-         QString("the stored language to start with, one of %1 (default en)").arg(Languages().join(", ")), "ko",
+    add({"--lang", {}, {Command::Screenshot, Command::Render, Command::Sheet}, "CODE", {}, false,
+         QString("the language, one of %1 (default en): screenshot starts with it stored, render and sheet write "
+                 "the critique in it").arg(Languages().join(", ")), "ko",
          [](const CommandLineOption& o, const QString& v, CommandLine& into) { return OneOf(o, v, Languages(), into.language); }});
     add({"--view", {}, shot, "NAME", {}, false,
          QString("the screen to show, one of %1 (default: the camera screen just after start-up, with the "
@@ -200,7 +224,7 @@ std::vector<CommandLineOption> Declare() {
          QString("light from 0 (darkness) to 1 (full sun); default %1").arg(defaults.lightingPercent), "0.25",
          [](const CommandLineOption& o, const QString& v, CommandLine& into) { return Fraction(o, v, into.lighting); }});
     add({"--mode", {}, render, "M", {}, false,
-         QString("the exposure mode, one of %1; default %2").arg(modes.join(", "), ModeName(defaults.modeValue)),
+         QString("the exposure mode, one of %1; default %2").arg(modes.join(", "), CommandLineModeName(defaults.modeValue)),
          "shutter", Mode});
     add({"--aperture", {}, render, "F", {}, false,
          QString("f-number on the camera's ladder, %1 to %2; default %3").arg(apertures.front()).arg(apertures.back())
@@ -227,11 +251,35 @@ std::vector<CommandLineOption> Declare() {
          "1", [](const CommandLineOption& o, const QString& v, CommandLine& into) { return Fraction(o, v, into.focal); }});
     add({"--version", {}, {Command::Run}, {}, {}, false, "print the version of Lumavo", {},
          [](const CommandLineOption&, const QString&, CommandLine& into) { into.version = true; return QString(); }});
+    add({"--seed", {}, photos, "N", {}, false,
+         "a whole number that fixes every random choice of a photo, the critique's wording included, so that a run "
+         "gives the same bytes each time (default 1)",
+         "3", Seed});
+    add({"--json", {}, render, {}, {}, false,
+         "print the photo's settings, exposure, face and critique as one JSON object on standard output", {},
+         [](const CommandLineOption&, const QString&, CommandLine& into) { into.json = true; return QString(); }});
+    add({"--batch", {}, photos, "FILE", {}, false,
+         "take one photo for each line of FILE, a .jsonl file (- for standard input): a JSON object of settings "
+         "with the options' names and values, and for render an output (see For teachers)",
+         "photos.jsonl", Batch});
+    add({"--examples", {}, sheet, {}, {}, false, "the nine examples with their settings (the default)", {},
+         [](const CommandLineOption&, const QString&, CommandLine& into) { into.examples = true; return QString(); },
+         "--batch"});
+    add({"--paper", {}, sheet, "a4|letter", {}, false, "the paper size (default a4)", "letter",
+         [](const CommandLineOption& o, const QString& v, CommandLine& into) {
+             return OneOf(o, v, {"a4", "letter"}, into.paper);
+         }});
     add({"--help", "-h", all, {}, {}, false, "list the commands and their options", {},
          [](const CommandLineOption&, const QString&, CommandLine& into) { into.help = true; return QString(); }});
     return options;
 }
 }  // namespace
+
+QString CommandLineModeName(const QString& mode) {
+    for (const auto& [name, value] : Modes())
+        if (value == mode) return name;
+    return mode;
+}
 
 QString CommandLineOption::Synopsis() const {
     if (value.isEmpty()) return name;
@@ -252,7 +300,13 @@ const std::vector<CommandLineCommand>& CommandLineCommands() {
         {Command::Render, "render",
          "render takes one photo headless, on a camera screen of --size, and writes the photo as a PNG. Settings not "
          "given keep the start-up defaults; in the automatic modes the camera chooses the aperture or the shutter "
-         "speed as it would on screen."},
+         "speed as it would on screen. With --batch it takes one photo for each line and prints each one's JSON "
+         "object on a line of its own; a bad line is named on standard error, the others are still taken, and the "
+         "exit status is 1."},
+        {Command::Sheet, "sheet",
+         "sheet lays out a printable PDF worksheet: a title, then for each photo the picture, its settings line, "
+         "the face and the critique, in the language of --lang. It takes the nine examples, or the photos of the "
+         "lines of --batch."},
     };
     return commands;
 }

@@ -29,6 +29,9 @@ struct CommandLineOption {
     QString example;  // a value it takes; empty for a flag
     // Stores a value or returns the one-line reason it is refused.
     QString (*take)(const CommandLineOption& option, const QString& value, CommandLine& into) = nullptr;
+    // Another option that may stand in for this one, and never comes with it: "--batch" for a
+    // required "-o".
+    QString orInstead = {};
 
     bool TakenBy(CommandLine::Command command) const { return commands.contains(command); }
     // "--size WxH", "--tripod [on|off]", "--fullscreen".
@@ -40,3 +43,5 @@ struct CommandLineOption {
 const std::vector<CommandLineCommand>& CommandLineCommands();
 const std::vector<CommandLineOption>& CommandLineOptions();
 const CommandLineCommand& CommandLineCommandOf(CommandLine::Command command);
+// The command line's name of one of the model's exposure modes: "program" for "Program".
+QString CommandLineModeName(const QString& mode);

@@ -1,6 +1,7 @@
 #include "harness/Harness.h"
 
 #include "platform/LocalStore.h"
+#include "platform/PicturesFolder.h"
 #include "platform/Random.h"
 #include "platform/ScreenDensity.h"
 #include "platform/TouchScreen.h"
@@ -22,6 +23,7 @@ Harness::Harness(Options options, RootFactory makeRoot) {
         storeDirectory = options.storeDirectory;
     }
     LocalStore::SetDirectory(storeDirectory);
+    PicturesFolder::SetOverride(QDir(storeDirectory).filePath("Pictures"));
     sounds = &SoundPlayer::Install(std::make_unique<SoundRecorder>());
     browser = &Browser::Install(std::make_unique<BrowserRecorder>());
     stage = std::make_unique<Stage>(options.width, options.height);
@@ -37,6 +39,7 @@ Harness::~Harness() {
     ScreenDensity::ClearOverride();
     TouchScreen::ClearOverride();
     LocalStore::SetDirectory(QString());
+    PicturesFolder::ClearOverride();
 }
 
 void Harness::Tap(QPointF point) {

@@ -11,13 +11,8 @@
 #include "platform/BitmapData.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
-#include "platform/OutputFile.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 // Long enough for the start-up fades and the first layouts.
@@ -58,46 +53,17 @@ QImage TakePhoto(Harness& harness, const LoadableSettings& settings) {
     return photo ? photo->Image().copy() : QImage();
 }
 
-namespace {
-
-bool Fail(const OutputFile& output, const QString& reason) {
-    std::fprintf(stderr, "lumavo: cannot write %s: %s\n", qPrintable(output.Path()), qPrintable(reason));
-    return false;
-}
-
-}  // namespace
-
-bool PrepareOutput(OutputFile& output) {
-    const QString problem = output.Prepare();
-    return problem.isEmpty() || Fail(output, problem);
-}
-
-bool WritePng(OutputFile& output, const QImage& image) {
-    // Encoded in memory, so that the disk's errors come back here rather than through the encoder.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    if (!writer.write(image)) return Fail(output, writer.errorString());
-    const QString problem = output.Write(png);
-    return problem.isEmpty() || Fail(output, problem);
-}
-
-int RenderPhoto(const CommandLine& options) {
-    OutputFile output(options.output);
-    if (!PrepareOutput(output)) return 1;
+TakenPhoto TakeHeadlessPhoto(const CommandLine& options) {
     QTemporaryDir store;
-    if (!store.isValid()) {
-        std::fprintf(stderr, "lumavo: cannot make a temporary directory for the render's store\n");
-        return 1;
-    }
+    if (!store.isValid()) return {{}, {}, "cannot make a temporary directory for the render's store"};
     LocalStore::SetDirectory(store.path());
-    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, StringManager::ENGLISH);
+    LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, options.language);
 
     Harness::Options harnessOptions;
     harnessOptions.width = options.width;
     harnessOptions.height = options.height;
     if (options.dpi) harnessOptions.dpi = *options.dpi;
+    if (options.seed) harnessOptions.seed = *options.seed;
     harnessOptions.storeDirectory = store.path();
     Harness harness(harnessOptions, [] { return CreateLumavo(); });
     harness.Advance(SETTLE_SECONDS);
@@ -111,9 +77,6 @@ int RenderPhoto(const CommandLine& options) {
                                     options.shutter.value_or(defaults.shutterSpeedValue),
                                     options.iso.value_or(defaults.isoValue), options.tripod.value_or(defaults.tripodValue));
     const QImage photo = TakePhoto(harness, settings);
-    if (photo.isNull()) {
-        std::fprintf(stderr, "lumavo: the camera screen made no photo\n");
-        return 1;
-    }
-    return WritePng(output, photo) ? 0 : 1;
+    if (photo.isNull()) return {{}, {}, "the camera screen made no photo"};
+    return {photo, PhotoReport::Read(static_cast<LumavoState&>(*harness.Root())), {}};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/PhotoReport.h"
+
 #include <QImage>
 
 class Harness;
-class OutputFile;
 struct CommandLine;
 struct LoadableSettings;
 
@@ -19,11 +20,6 @@ void OpenFromMenu(Harness& harness, const QString& view);
 // null image when no photo could be made.
 QImage TakePhoto(Harness& harness, const LoadableSettings& settings);
 
-// Prepares the file named for a command's output; on failure says why in one line.
-bool PrepareOutput(OutputFile& output);
-// Writes `image` there as a PNG; on failure says why in one line and leaves what was there.
-bool WritePng(OutputFile& output, const QImage& image);
-
-// Takes one photo headless with the settings of the command line and writes it as a PNG.
-// Returns the process exit status.
-int RenderPhoto(const CommandLine& options);
+// Takes one photo headless with the settings, size, language and seed of the command line, in
+// a temporary store of its own and a fresh application, so that each photo is the first.
+TakenPhoto TakeHeadlessPhoto(const CommandLine& options);

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/CommandOutput.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
 #include "harness/Render.h"

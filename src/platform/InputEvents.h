@@ -57,6 +57,18 @@ public:
     static constexpr const char* KEY_DOWN = "keyDown";
     // The device's Back key (Escape on a desktop).
     static constexpr int BACK = 0x01000061;  // Qt::Key_Back
+    // The platform's Save shortcut (Ctrl+S on a desktop).
+    static constexpr int SAVE = 0x010000ea;  // Qt::Key_Save
+    // The desktop's keys for the shutter and for stepping the open control. EQUAL is the plus
+    // key pressed without Shift.
+    static constexpr int SPACE = 0x20;         // Qt::Key_Space
+    static constexpr int RETURN = 0x01000004;  // Qt::Key_Return
+    static constexpr int ENTER = 0x01000005;   // Qt::Key_Enter, on the keypad
+    static constexpr int LEFT = 0x01000012;    // Qt::Key_Left
+    static constexpr int RIGHT = 0x01000014;   // Qt::Key_Right
+    static constexpr int MINUS = 0x2d;         // Qt::Key_Minus
+    static constexpr int PLUS = 0x2b;          // Qt::Key_Plus
+    static constexpr int EQUAL = 0x3d;         // Qt::Key_Equal
 
     KeyboardEvent(const QString& type, int keyCode) : Event(type, false), keyCode(keyCode) {}
     int KeyCode() const { return keyCode; }

@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
 #include <QTouchEvent>
@@ -240,8 +241,10 @@ void StageWindow::touchEvent(QTouchEvent* event) {
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {
     const bool back = event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
+    const bool save = event->matches(QKeySequence::Save);
     CatchUp();
-    const bool cancelled = stage.KeyDown(back ? KeyboardEvent::BACK : event->key());
+    const bool cancelled =
+        stage.KeyDown(back ? KeyboardEvent::BACK : save ? KeyboardEvent::SAVE : event->key());
     Schedule();
     if (back && !cancelled) close();
 }

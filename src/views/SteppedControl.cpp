@@ -7,6 +7,7 @@
 #include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/SliderEvent.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "views/FontRule.h"
 #include "views/LVSlider.h"
@@ -30,6 +31,8 @@ SteppedControl::SteppedControl(LumavoState* lumavoState, const Ladder& ladder)
     slider->SetPosition(SLIDER_X, SLIDER_Y);
     slider->AddEventListener(SliderEvent::CHANGE, this, &SteppedControl::SliderChangeHandler);
 
+    AddEventListener(ADDED_TO_STAGE, this, &SteppedControl::AttachedHandler);
+    AddEventListener(REMOVED_FROM_STAGE, this, &SteppedControl::DetachedHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SteppedControl::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] { OnInitReady(); });
 }
@@ -46,14 +49,41 @@ void SteppedControl::OnInitReady() {
 
 int SteppedControl::Position() const { return (lumavoState->cameraSettings.get()->*ladder.position)(); }
 
-void SteppedControl::MinusClickHandler(Event&) {
+void SteppedControl::MinusClickHandler(Event&) { StepDown(); }
+
+void SteppedControl::PlusClickHandler(Event&) { StepUp(); }
+
+void SteppedControl::StepDown() {
     const int position = Position();
     if (position > 0) ladder.write(*lumavoState->cameraSettings, position - 1);
 }
 
-void SteppedControl::PlusClickHandler(Event&) {
+void SteppedControl::StepUp() {
     const int position = Position();
     if (position < lastPosition) ladder.write(*lumavoState->cameraSettings, position + 1);
+}
+
+void SteppedControl::AttachedHandler(Event&) {
+    if (Stage* stage = lumavoState->GetStage())
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SteppedControl::KeyHandler);
+}
+
+void SteppedControl::DetachedHandler(Event&) {
+    if (Stage* stage = lumavoState->GetStage())
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SteppedControl::KeyHandler);
+}
+
+// The keys act as presses on the panel, which keep it shown.
+void SteppedControl::KeyHandler(KeyboardEvent& event) {
+    if (lumavoState->CurrentView() != LumavoState::VIEWFINDER_VIEW) return;
+    const int key = event.KeyCode();
+    if (key == KeyboardEvent::LEFT || key == KeyboardEvent::MINUS) {
+        ResetFadeTimer();
+        StepDown();
+    } else if (key == KeyboardEvent::RIGHT || key == KeyboardEvent::PLUS || key == KeyboardEvent::EQUAL) {
+        ResetFadeTimer();
+        StepUp();
+    }
 }
 
 void SteppedControl::SliderChangeHandler(SliderEvent& event) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class CameraSettings;
+class KeyboardEvent;
 class LVSlider;
 class LVStrings;
 class MinusPlusButtons;
@@ -13,7 +14,8 @@ class TextField;
 
 // An expanded control that moves one camera setting along its value ladder, with a slider and
 // a minus and a plus button. It follows the model whoever changes it, also while detached, and
-// writes only whole ladder positions.
+// writes only whole ladder positions. While it is open in the viewfinder, Left and Minus step it
+// down and Right and Plus up, as its buttons would.
 class SteppedControl : public ExpandedControlBase {
 public:
     static constexpr double MINUS_X = 196;
@@ -45,6 +47,11 @@ private:
     void ModelChangeHandler(Event& event);
     void MinusClickHandler(Event& event);
     void PlusClickHandler(Event& event);
+    void AttachedHandler(Event& event);
+    void DetachedHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
+    void StepDown();
+    void StepUp();
     void SliderChangeHandler(SliderEvent& event);
     void ShowPosition();
     int Position() const;

@@ -169,7 +169,9 @@ TEST_P(TourKeys, AnyKeyClosesTheTourAndALaterMenuDoesNotBringItBack) {
     EXPECT_EQ(root.QueuedView(), LumavoState::VIEWFINDER_VIEW);
     app.H().Advance(0.2);
     EXPECT_FALSE(tour.Visible());
-    app.H().Key(GetParam());  // no longer listening
+    EXPECT_EQ(root.CurrentView(), LumavoState::VIEWFINDER_VIEW);  // the key that closed it took no photo
+    // Back in the viewfinder, Space is the shutter's key.
+    if (GetParam() != KeyboardEvent::SPACE) app.H().Key(GetParam());  // no longer listening
     OpenMenu();
     app.H().TapNamed("blackMenuCover_mc");
     app.H().Advance(0.5);

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/RenderCommand.h"
 #include "harness/Render.h"
 #include "models/CameraSettings.h"
 
@@ -42,17 +43,23 @@ TEST(RenderCommand, RefusesValuesOffTheLaddersWithTheValidOnes) {
         EXPECT_TRUE(line.error.startsWith(c.errorStart)) << line.error.toStdString();
         EXPECT_FALSE(line.error.contains('\n'));
     }
-    EXPECT_EQ(CommandLine::Parse({"lumavo", "render", "--iso", "100"}).error, "render needs -o FILE.png");
+    EXPECT_EQ(CommandLine::Parse({"lumavo", "render", "--iso", "100"}).error, "render needs -o FILE.png or --batch FILE");
+    EXPECT_EQ(CommandLine::Parse({"lumavo", "render", "-o", "p.png", "--batch", "b.jsonl"}).error,
+              "render takes -o FILE.png or --batch FILE, not both");
+    EXPECT_EQ(CommandLine::Parse({"lumavo", "sheet", "-o", "s.pdf", "--examples", "--batch", "-"}).error,
+              "sheet takes --examples or --batch FILE, not both");
+    EXPECT_EQ(CommandLine::Parse({"lumavo", "sheet", "--batch", "-"}).error, "sheet needs -o FILE.pdf");
+    EXPECT_TRUE(CommandLine::Parse({"lumavo", "render", "--lang", "xx"}).error.startsWith("--lang takes one of 'da', "));
 }
 
 TEST(RenderCommand, WritesThePhotoOrSaysWhyNot) {
     QTemporaryDir dir;
     CommandLine line = CommandLine::Parse({"lumavo", "render", "-o", dir.filePath("photo.png"), "--size", "1280x800"});
-    ASSERT_EQ(RenderPhoto(line), 0);
+    ASSERT_EQ(RunRender(line, TakeHeadlessPhoto), 0);
     const QImage photo(dir.filePath("photo.png"));
     // The viewfinder window of a 1280x800 camera screen.
     EXPECT_EQ(photo.size(), QSize(941, 627));
 
     line.output = "/proc/lumavo/photo.png";
-    EXPECT_EQ(RenderPhoto(line), 1);
+    EXPECT_EQ(RunRender(line, TakeHeadlessPhoto), 1);
 }

@@ -8,12 +8,21 @@
 #include <algorithm>
 
 namespace {
-QStringList Start(const CommandLineCommand& command) {
+// The shortest command line the command takes, left without the required option that `instead`
+// stands in for, if any.
+QStringList Start(const CommandLineCommand& command, const CommandLineOption* instead = nullptr) {
     QStringList args{"lumavo"};
     if (!command.name.isEmpty()) args << command.name;
     for (const auto& option : CommandLineOptions())
-        if (option.required && option.TakenBy(command.command)) args << option.name << option.example;
+        if (option.required && option.TakenBy(command.command) && !(instead && option.orInstead == instead->name))
+            args << option.name << option.example;
     return args;
+}
+
+bool SpeltFor(const QString& name, const CommandLineCommand& command) {
+    return std::any_of(CommandLineOptions().begin(), CommandLineOptions().end(), [&](const CommandLineOption& option) {
+        return option.name == name && option.TakenBy(command.command);
+    });
 }
 
 QString Markdown(const QString& text) { return QString(text).replace('|', "\\|"); }
@@ -49,10 +58,13 @@ TEST(CommandLineDeclaration, EachOptionTakesItsExampleAndRefusesNonsense) {
         for (const auto& option : CommandLineOptions()) {
             const std::string where = (command.name + " " + option.name).toStdString();
             if (!option.TakenBy(command.command)) {
+                // The command may take the spelling for an option of its own ("-o FILE.pdf").
+                if (SpeltFor(option.name, command)) continue;
                 const CommandLine line = CommandLine::Parse(start + QStringList{option.name});
                 EXPECT_TRUE(line.error.startsWith("unknown option '" + option.name + "'")) << where;
                 continue;
             }
+            const QStringList withIt = Start(command, &option);
             for (const QString& spelling : {option.name, option.alias}) {
                 if (spelling.isEmpty()) continue;
                 const bool flag = option.value.isEmpty();
@@ -60,14 +72,14 @@ TEST(CommandLineDeclaration, EachOptionTakesItsExampleAndRefusesNonsense) {
                                                       : QList<QStringList>{{spelling, option.example},
                                                                            {spelling + "=" + option.example}};
                 for (const QStringList& form : forms) {
-                    const CommandLine line = CommandLine::Parse(start + form);
+                    const CommandLine line = CommandLine::Parse(withIt + form);
                     EXPECT_TRUE(line.error.isEmpty()) << where << ": " << line.error.toStdString();
                     if (!option.required) {
                         EXPECT_FALSE(line == plain) << where << " stored nothing";
                     }
                 }
                 const QStringList nonsense = flag ? QStringList{spelling + "=nonsense"} : QStringList{spelling, "nonsense"};
-                const CommandLine refused = CommandLine::Parse(start + nonsense);
+                const CommandLine refused = CommandLine::Parse(withIt + nonsense);
                 const QString reason = flag ? "unknown option '" + spelling + "=nonsense'" : option.name + " takes ";
                 EXPECT_TRUE(refused.error.startsWith(reason)) << where << ": " << refused.error.toStdString();
                 EXPECT_TRUE(flag || refused.error.endsWith("not 'nonsense'")) << where;

@@ -99,6 +99,8 @@ bool PhotoFeedback::ButtonListens() const {
                                                 &PhotoFeedback::ButtonPressHandler);
 }
 
+const QString& PhotoFeedback::Text() const { return feedback_txt->Text(); }
+
 double PhotoFeedback::StageHeight() const {
     const Stage* stage = lumavoState->GetStage();
     return stage ? stage->StageHeight() : 0;
@@ -122,7 +124,8 @@ void PhotoFeedback::Show() {
     SetVisible(true);
     const FeedbackComposer::Feedback feedback = composer.Compose(FeedbackComposer::Read(*lumavoState->cameraSettings));
     auto* photoView = lumavoState->Child<SnappedPhotoView>("snappedPhotoView_mc");
-    if (photoView) photoView->SetFace(feedback.face);
+    face = feedback.face;
+    if (photoView) photoView->SetFace(face);
     fragmentKeys = feedback.keys;
     const LVStrings* table = lumavoState->strings->currentLanguage();
     feedback_txt->SetText(table ? FeedbackComposer::Text(*table, fragmentKeys) : QString());

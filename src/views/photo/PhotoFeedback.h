@@ -29,6 +29,10 @@ public:
     const FeedbackComposer& Composer() const { return composer; }
     // The keys of the text shown last.
     const std::vector<QString>& FragmentKeys() const { return fragmentKeys; }
+    // The face the photo view shows for the last photo: "happy", "meh" or "sad".
+    const QString& Face() const { return face; }
+    // The critique shown last, in the language it was shown in.
+    const QString& Text() const;
     int FeedbackY() const { return feedbackY; }
     double MinButtonY() const { return minButtonY; }
     bool FeedbackOpen() const { return feedbackOpen; }
@@ -61,6 +65,7 @@ private:
     Clip* arrowAnimated_mc = nullptr;
     TextFormat textFormat;
     std::vector<QString> fragmentKeys;
+    QString face;
     int feedbackY = 0;
     double minButtonY = 0;
     bool feedbackOpen = false;

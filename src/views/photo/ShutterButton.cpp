@@ -32,6 +32,9 @@ ShutterButton::ShutterButton(LumavoState* lumavoState) : lumavoState(lumavoState
     AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ShutterButton::ReleaseHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { ChooseResolution(); });
+        // Heard before the tour's and the Overview's own key handlers, which subscribe as they
+        // show: a key that closes them finds them still open here and takes no photo.
+        stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &ShutterButton::KeyHandler);
     });
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &ShutterButton::ViewChangeHandler);
     ChooseResolution();
@@ -47,16 +50,29 @@ void ShutterButton::PressHandler(Event&) {
     const QString& view = lumavoState->CurrentView();
     if (view == LumavoState::VIEWFINDER_VIEW) {
         ShowPressed(true);
-        Clock& clock = Clock::Current();
-        // One press, one photo: a second press within the delay finds the first still pending.
-        if (!clock.HasDelayedCall(this, Clock::Key(&ShutterButton::TakePhoto)))
-            clock.DelayedCall(PRESS_DELAY, this, &ShutterButton::TakePhoto);
+        TakePhotoSoon();
     } else if (view == LumavoState::EXPLANATIONS_VIEW) {
         lumavoState->DispatchEvent(LVControlEvent(LVControlEvent::EXPLANATION, ControlNames::SHUTTER_BUTTON));
     }
 }
 
 void ShutterButton::ReleaseHandler(Event&) { ShowPressed(false); }
+
+void ShutterButton::KeyHandler(KeyboardEvent& event) {
+    const int key = event.KeyCode();
+    if (key != KeyboardEvent::SPACE && key != KeyboardEvent::RETURN && key != KeyboardEvent::ENTER) return;
+    // The open menu lies over the camera screen.
+    if (lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW &&
+        lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED)
+        TakePhotoSoon();
+}
+
+void ShutterButton::TakePhotoSoon() {
+    Clock& clock = Clock::Current();
+    // One press, one photo: a second press within the delay finds the first still pending.
+    if (!clock.HasDelayedCall(this, Clock::Key(&ShutterButton::TakePhoto)))
+        clock.DelayedCall(PRESS_DELAY, this, &ShutterButton::TakePhoto);
+}
 
 void ShutterButton::TakePhoto() { lumavoState->SetCurrentView(LumavoState::SHUTTER_CURTAIN_VIEW); }
 

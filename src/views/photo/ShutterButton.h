@@ -4,11 +4,12 @@
 
 class ArtFrames;
 class Event;
+class KeyboardEvent;
 class LumavoState;
 
 // The release button of the camera screen, drawn at two resolutions of which the screen's
 // density picks one. In the viewfinder a press takes one photo; during the tour it asks for
-// its own lesson.
+// its own lesson. On a desktop Space and Return press it in the viewfinder.
 class ShutterButton : public Clip {
 public:
     static constexpr int HIGH_DENSITY_DPI = 160;  // above this the 2x drawing shows
@@ -25,6 +26,9 @@ private:
     void PressHandler(Event& event);
     void ReleaseHandler(Event& event);
     void ViewChangeHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
+    // After PRESS_DELAY, unless a press is waiting already.
+    void TakePhotoSoon();
     void TakePhoto();
     void ShowPressed(bool pressed);
 

@@ -1,15 +1,19 @@
 #include "views/photo/SnappedPhotoView.h"
 
+#include "controllers/PhotoProcessor.h"
 #include "controllers/Round.h"
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/LumavoState.h"
 #include "platform/Art.h"
+#include "platform/BitmapData.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
+#include "platform/PicturesFolder.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "platform/Swatch.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "views/FontRule.h"
@@ -20,10 +24,12 @@
 #include "views/photo/PhotoFeedback.h"
 #include "views/scene/BlinkingEyes.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -48,6 +54,12 @@ constexpr double BACK_TEXT_SIZE = 30;
 // The tab's art is 220 wide; a long label shrinks rather than reach its edges.
 constexpr double BACK_TEXT_ROOM = 220 - 2 * SnappedPhotoView::LABEL_MARGIN;
 constexpr unsigned BACK_TEXT_COLOR = 0xFFFFFF;
+
+// The badge's diameter as a share of the photo's height, and its pop.
+constexpr double BADGE_SHARE = 0.16;
+constexpr double BADGE_POP_SECONDS = 0.3;
+constexpr double BADGE_FADE_SECONDS = 0.3;
+constexpr double FLASH_ALPHA = 0.7;
 
 constexpr double FACE_POP_FROM = 0.7;
 constexpr double FACE_JITTER = 0.1;
@@ -139,6 +151,13 @@ SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : lumavoState(lumav
     photoFrameShadow_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "photoFrame")), "photoFrameShadow_mc");
     snappedPhotoContainer_mc = Named(AddChild(std::make_unique<Clip>()), "snappedPhotoContainer_mc");
 
+    saveFlash_mc = Named(AddChild(std::make_unique<Swatch>(0xFFFFFF, QRectF(0, 0, 1, 1))), "saveFlash_mc");
+    saveFlash_mc->SetVisible(false);
+    saveBadge_mc = Named(AddChild(std::make_unique<Clip>()), "saveBadge_mc");
+    savedTick_mc = Named(saveBadge_mc->AddChild(std::make_unique<ArtShape>(ART, "savedTick")), "savedTick_mc");
+    saveFailed_mc = Named(saveBadge_mc->AddChild(std::make_unique<ArtShape>(ART, "saveFailed")), "saveFailed_mc");
+    saveBadge_mc->SetVisible(false);
+
     photoMetaData_mc = Named(AddChild(std::make_unique<Clip>()), "photoMetaData_mc");
     photoMetaData_txt = Named(photoMetaData_mc->AddChild(std::make_unique<TextField>()), "photoMetaData_txt");
     metaDataFormat = {.font = Fonts::BODY, .size = META_DATA_SIZE, .color = META_DATA_COLOR};
@@ -179,6 +198,8 @@ void SnappedPhotoView::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::PHOTO_VIEW) return;
     SetVisible(true);
     backToExamples_mc->SetVisible(false);
+    saveFlash_mc->SetVisible(false);
+    saveBadge_mc->SetVisible(false);
     EnableButtons();
     FittedText::LeftAligned(photoMetaData_txt, SettingsLine(), MetaDataIndent(), META_DATA_HEIGHT / 2,
                             META_DATA_WIDTH - LABEL_MARGIN);
@@ -237,6 +258,45 @@ void SnappedPhotoView::BackToExamplesHandler(Event&) { Close(LumavoState::EXAMPL
 
 void SnappedPhotoView::KeyHandler(KeyboardEvent& event) {
     if (event.KeyCode() == KeyboardEvent::BACK) Close(LumavoState::VIEWFINDER_VIEW);
+    if (event.KeyCode() == KeyboardEvent::SAVE) Save();
+}
+
+void SnappedPhotoView::Save() {
+    const BitmapData* photo = lumavoState->photoProcessor->FinalPhoto();
+    if (!photo) return;
+    QImage image = photo->Image();
+    image.setText("Description", SettingsLine());
+    image.setText("Software", "Lumavo");
+    const PicturesFolder::Saved saved = PicturesFolder::Save(image, QDateTime::currentDateTime());
+    if (!saved.error.isEmpty())
+        std::fprintf(stderr, "lumavo: cannot write %s: %s\n", qPrintable(saved.path), qPrintable(saved.error));
+    ShowSaved(saved.error.isEmpty());
+}
+
+void SnappedPhotoView::ShowSaved(bool saved) {
+    Tweener::KillTweensOf(saveFlash_mc);
+    Tweener::KillTweensOf(saveBadge_mc);
+    Clock::Current().KillDelayedCallsTo(this, &SnappedPhotoView::HideBadge);
+    if (saved) {
+        saveFlash_mc->SetVisible(true);
+        saveFlash_mc->SetAlpha(FLASH_ALPHA);
+        Tweener::To(saveFlash_mc, FLASH_SECONDS,
+                    {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { saveFlash_mc->SetVisible(false); }});
+    }
+    savedTick_mc->SetVisible(saved);
+    saveFailed_mc->SetVisible(!saved);
+    saveBadge_mc->SetVisible(true);
+    saveBadge_mc->SetAlpha(1);
+    Layout();
+    const double scale = saveBadge_mc->ScaleX();
+    saveBadge_mc->SetScale(FACE_POP_FROM * scale);
+    Tweener::To(saveBadge_mc, BADGE_POP_SECONDS, {.scaleX = scale, .scaleY = scale, .ease = Ease::BackOut});
+    Clock::Current().DelayedCall(BADGE_SECONDS, this, &SnappedPhotoView::HideBadge);
+}
+
+void SnappedPhotoView::HideBadge() {
+    Tweener::To(saveBadge_mc, BADGE_FADE_SECONDS,
+                {.alpha = 0, .onComplete = [this] { saveBadge_mc->SetVisible(false); }});
 }
 
 void SnappedPhotoView::Close(const QString& view) {
@@ -313,6 +373,14 @@ void SnappedPhotoView::Layout() {
     const double photoX = R(W / 2 - photoWidth / 2);
     const double photoY = R(wide ? H / 2 - photoHeight / 1.9 : H / 2 - photoHeight / 1.75);
     snappedPhotoContainer_mc->SetPosition(photoX, photoY);
+
+    saveFlash_mc->SetPosition(photoX, photoY);
+    saveFlash_mc->SetWidth(photoWidth);
+    saveFlash_mc->SetHeight(photoHeight);
+    // Its centre on the photo's top-right corner, a little inside.
+    saveBadge_mc->SetScale(BADGE_SHARE * photoHeight / Art::ElementBounds(ART, "savedTick").height());
+    saveBadge_mc->SetPosition(photoX + photoWidth - BADGE_SHARE * photoHeight * 0.25,
+                              photoY + BADGE_SHARE * photoHeight * 0.25);
 
     photoFrameShadow_mc->SetPosition(photoX, photoY);
     photoFrameShadow_mc->SetWidth(R(photoWidth * 1.109));

@@ -24,6 +24,9 @@ public:
     static constexpr double META_DATA_HEIGHT = 40;
     // How far a label keeps from the edges of what it sits in, in that thing's units.
     static constexpr double LABEL_MARGIN = 12;
+    // After a save: a flash over the photo, and a badge on its corner for BADGE_SECONDS.
+    static constexpr double FLASH_SECONDS = 0.35;
+    static constexpr double BADGE_SECONDS = 1.5;
 
     explicit SnappedPhotoView(LumavoState* lumavoState);
 
@@ -36,6 +39,8 @@ public:
     // The container the photo is rendered into.
     Clip* Container() const { return snappedPhotoContainer_mc; }
     PhotoFeedback* Feedback() const { return photoFeedback_mc; }
+    // The photo's settings as the line under it says them: "35mm      f/8      1/125      ISO 100".
+    QString SettingsLine() const;
 
 private:
     void ViewChangeHandler(Event& event);
@@ -47,12 +52,15 @@ private:
     void EnableButtons();
     void DisableButtons();
     void Close(const QString& view);
+    // Writes the photo to the Pictures folder with its settings line, and shows how it went.
+    void Save();
+    void ShowSaved(bool saved);
+    void HideBadge();
     void ShowFace(const QString& face);
     double FaceScale() const;
     void PlaceFace(double fullScale);
     void ShowBackToExamples();
     void Layout();
-    QString SettingsLine() const;
 
     LumavoState* lumavoState;
     DisplayObject* bg_mc = nullptr;
@@ -67,6 +75,10 @@ private:
     Clip* closeXBtn_mc = nullptr;
     DisplayObject* closeX_btn = nullptr;
     PhotoFeedback* photoFeedback_mc = nullptr;
+    DisplayObject* saveFlash_mc = nullptr;
+    Clip* saveBadge_mc = nullptr;
+    DisplayObject* savedTick_mc = nullptr;
+    DisplayObject* saveFailed_mc = nullptr;
 
     double feedbackMaximizedY = 0;
     // From -1 to 1: where the face of this photo sits in its jitter.
