@@ -199,6 +199,11 @@ TEST_F(StageWindowTest, InputReachesTheStageWhereItIsDrawn) {
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     Send(escape);
+    // The desktop's Save shortcut arrives as the one Save key; other keys as they are.
+    QKeyEvent save(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13");
+    Send(save);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    Send(space);
 
     const auto at = [&](const char* type, double x, double y) { return Where(type, QPointF(x * ratio, y * ratio)); };
     const QStringList expected{
@@ -209,7 +214,8 @@ TEST_F(StageWindowTest, InputReachesTheStageWhereItIsDrawn) {
         at("touchBegin", 60, 70) + " #3", at("mouseDown", 60, 70),
         at("touchMove", 65, 80) + " #3", at("mouseMove", 65, 80),
         at("touchEnd", 65, 80) + " #3", at("mouseUp", 65, 80),
-        QString("keyDown %1").arg(KeyboardEvent::BACK, 0, 16)};
+        QString("keyDown %1").arg(KeyboardEvent::BACK, 0, 16), QString("keyDown %1").arg(KeyboardEvent::SAVE, 0, 16),
+        QString("keyDown %1").arg(KeyboardEvent::SPACE, 0, 16)};
     EXPECT_EQ(seen.join("\n").toStdString(), expected.join("\n").toStdString());
     // The key was taken, so the window stays.
     EXPECT_TRUE(window->isVisible());
