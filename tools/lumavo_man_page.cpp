@@ -69,8 +69,8 @@ QString Page(const QString& version, const QString& date) {
         }
     }
     page += ".SH EXIT STATUS\n"
-            "0 when done, 1 when no window can be opened or the PNG file cannot be written, and 2 for a bad "
-            "option or value, with one line on standard error naming the valid values.\n";
+            "0 when done, 1 when no window can be opened, an output file cannot be written or a line of a batch "
+            "fails, and 2 for a bad option or value, with one line on standard error naming the valid values.\n";
     return page;
 }
 }  // namespace
