@@ -16,8 +16,9 @@
 #include <optional>
 
 // Builds an application on an offscreen stage of any size and density, with its own clock, a
-// temporary store, recording sound and browser, and a seeded random source. Only one harness
-// may live at a time: it installs itself as the process's clock, store, sound and browser.
+// temporary store (which holds the Pictures folder too), recording sound and browser, and a
+// seeded random source. Only one harness may live at a time: it installs itself as the process's
+// clock, store, Pictures folder, sound and browser.
 class Harness {
 public:
     struct Options {
