@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-nanum fonts-quicksand
   xvfb xauth xdotool libxcb1-dev
-  imagemagick openbox wmctrl
+  imagemagick openbox wmctrl poppler-utils
   lintian appstream desktop-file-utils
 )
 
