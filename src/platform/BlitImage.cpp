@@ -3,6 +3,7 @@
 #include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -118,23 +119,26 @@ bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans) 
     if (spans && spans->Key() != image.cacheKey()) spans = nullptr;
     uchar* targetBits = target->bits();
     const qsizetype targetStride = target->bytesPerLine();
-    for (int y = 0; y < placed.height(); ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(fromY + y)) + fromX;
-        auto* to = reinterpret_cast<uint32_t*>(targetBits + (placed.top() + y) * targetStride) + placed.left();
-        if (!spans) {
-            if (opaque) std::memcpy(to, from, size_t(placed.width()) * 4);
-            else BlendRow(from, to, placed.width());
-            continue;
+    RowBands::Run(placed.height(), RowBands::MinimumRows(placed.width()), [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(fromY + y)) + fromX;
+            auto* to = reinterpret_cast<uint32_t*>(targetBits + (placed.top() + y) * targetStride) + placed.left();
+            if (!spans) {
+                if (opaque) std::memcpy(to, from, size_t(placed.width()) * 4);
+                else BlendRow(from, to, placed.width());
+                continue;
+            }
+            // Each span clipped to the placed part of the row.
+            for (const ImageSpans::Span* span = spans->RowBegin(fromY + y); span != spans->RowEnd(fromY + y);
+                 ++span) {
+                const int start = std::max(span->start - fromX, 0);
+                const int end = std::min(span->start + span->length - fromX, placed.width());
+                if (end <= start) continue;
+                if (span->kind == ImageSpans::OPAQUE) std::memcpy(to + start, from + start, size_t(end - start) * 4);
+                else BlendRow(from + start, to + start, end - start);
+            }
         }
-        // Each span clipped to the placed part of the row.
-        for (const ImageSpans::Span* span = spans->RowBegin(fromY + y); span != spans->RowEnd(fromY + y); ++span) {
-            const int start = std::max(span->start - fromX, 0);
-            const int end = std::min(span->start + span->length - fromX, placed.width());
-            if (end <= start) continue;
-            if (span->kind == ImageSpans::OPAQUE) std::memcpy(to + start, from + start, size_t(end - start) * 4);
-            else BlendRow(from + start, to + start, end - start);
-        }
-    }
+    });
     return true;
 #else
     (void)painter;

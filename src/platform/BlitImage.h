@@ -18,10 +18,11 @@ bool MovesByWholePixels(const QTransform& transform);
 
 // Blends a premultiplied ARGB (or opaque RGB32) image source-over onto the image a painter
 // paints on, with the image's top-left corner at the painter's origin, writing the pixels
-// directly, on one thread, with the painter's own rounding. It does so only when nothing else
-// about the painter matters: a raster image target of the same format, source-over, no clip,
-// full opacity and a transform that moves by whole pixels. Returns false, having drawn nothing,
-// otherwise and on processors without AVX2: the painter's own drawing is then the way.
+// directly, in bands of rows on the processor's cores, with the painter's own rounding. It does
+// so only when nothing else about the painter matters: a raster image target of the same
+// format, source-over, no clip, full opacity and a transform that moves by whole pixels.
+// Returns false, having drawn nothing, otherwise and on processors without AVX2: the painter's
+// own drawing is then the way.
 // With `spans` made from this very image, transparent stretches are skipped unread and opaque
 // ones copied.
 bool BlitImage(QPainter& painter, const QImage& image, const ImageSpans* spans = nullptr);

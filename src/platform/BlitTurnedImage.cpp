@@ -4,6 +4,7 @@
 #include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -369,14 +370,18 @@ bool BlitTurnedImage(QPainter& painter, const QImage& image, const ImageSpans* s
     if (!HasClearBorder(image, border, spans)) return false;
 
     const QRect rows = placed.toAlignedRect() & clip;
-    uint32_t sampled[BATCH];
-    for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(target->scanLine(y));
-        for (int x = rows.left(); x <= rows.right(); x += BATCH) {
-            const int length = std::min(BATCH, rows.right() + 1 - x);
-            const auto [first, end] = SampleBatch(s, sampled, x, y, length, border, spans);
-            BlendRow(sampled + first, row + x + first, end - first);
+    uchar* bits = target->bits();
+    const qsizetype stride = target->bytesPerLine();
+    RowBands::Run(rows.height(), RowBands::MinimumRows(rows.width()), [&](int firstRow, int endRow) {
+        uint32_t sampled[BATCH];
+        for (int y = rows.top() + firstRow; y < rows.top() + endRow; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = rows.left(); x <= rows.right(); x += BATCH) {
+                const int length = std::min(BATCH, rows.right() + 1 - x);
+                const auto [first, end] = SampleBatch(s, sampled, x, y, length, border, spans);
+                BlendRow(sampled + first, row + x + first, end - first);
+            }
         }
-    }
+    });
     return true;
 }

@@ -6,8 +6,8 @@ class QPainter;
 
 // Draws a premultiplied ARGB image source-over, smoothed, through the painter's turned
 // transform (a rotation with an even scale), giving the pixels of the painter's own
-// drawImage(QPointF(0, 0), image) — on one thread, without the painter's hand-over of every few
-// hundred spans to its thread pool. The painter works out the positions along a run of pixels
+// drawImage(QPointF(0, 0), image) — in a few wide bands of rows on the processor's cores, not
+// with the painter's hand-over of every few hundred spans to its thread pool. The painter works out the positions along a run of pixels
 // by steps from where the run starts and snaps them to sixteenths of a pixel; the runs here start
 // where the painter's start unless it splits a row between two of its batches, and there a
 // sample may tip into the next sixteenth: a difference of 1/65536 pixel in position.

@@ -1,6 +1,7 @@
 #include "platform/BoxBlur.h"
 
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 
@@ -273,16 +274,29 @@ bool FitsAvx2(const Box& box, int lineLength) {
     return PixelSimd::UseAvx2() && std::min(2 * box.k + 1, lineLength) <= MAX_PIXELS_IN_16_BITS;
 }
 
-void BlurRows(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride, int width,
-              int height, const Box& box) {
+void BlurRowsOnOneThread(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride,
+                         int width, int height, const Box& box) {
 #if LUMAVO_AVX2_PATH
     if (FitsAvx2(box, width)) return BlurRowsAvx2(source, sourceStride, target, targetStride, width, height, box);
 #endif
     BlurRowsPortable(source, sourceStride, target, targetStride, width, height, box);
 }
 
-void BlurColumns(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride,
-                 int width, int height, const Box& box) {
+// Strips of 8 rows, as the AVX2 loop takes them.
+constexpr int STRIP = 8;
+
+void BlurRows(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride, int width,
+              int height, const Box& box) {
+    const int strips = (height + STRIP - 1) / STRIP;
+    RowBands::Run(strips, RowBands::MinimumRows(width) / STRIP + 1, [&](int first, int end) {
+        const int top = first * STRIP;
+        BlurRowsOnOneThread(source + top * sourceStride, sourceStride, target + top * targetStride, targetStride,
+                            width, std::min(end * STRIP, height) - top, box);
+    });
+}
+
+void BlurColumnsOnOneThread(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride,
+                            int width, int height, const Box& box) {
 #if LUMAVO_AVX2_PATH
     if (FitsAvx2(box, height))
         return BlurColumnsAvx2(source, sourceStride, target, targetStride, width, height, box);
@@ -290,30 +304,44 @@ void BlurColumns(const uint8_t* source, qsizetype sourceStride, uint8_t* target,
     BlurColumnsPortable(source, sourceStride, target, targetStride, width, height, box);
 }
 
+// In stripes of columns, 8 pixels (32 bytes, one AVX2 register) wide.
+void BlurColumns(const uint8_t* source, qsizetype sourceStride, uint8_t* target, qsizetype targetStride,
+                 int width, int height, const Box& box) {
+    const int stripes = (width + STRIP - 1) / STRIP;
+    RowBands::Run(stripes, RowBands::MinimumRows(height) / STRIP + 1, [&](int first, int end) {
+        const int left = first * STRIP;
+        BlurColumnsOnOneThread(source + size_t(left) * 4, sourceStride, target + size_t(left) * 4, targetStride,
+                               std::min(end * STRIP, width) - left, height, box);
+    });
+}
+
 // Along x, in place, only where a band of rows has something to blur: a moving subject on
 // an otherwise clear layer. Beyond the box's reach of the band's first and last shown pixel
 // everything stays clear, so each band is blurred as a narrower picture of its own.
 void BlurRowsWhereShown(uint8_t* bits, qsizetype stride, int width, int height, const Box& box) {
     constexpr int BAND = 8;
-    for (int top = 0; top < height; top += BAND) {
-        const int rows = std::min(BAND, height - top);
-        int first = width, last = -1;
-        for (int y = top; y < top + rows; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride);
-            const auto* found = std::find_if(row, row + width, [](uint32_t p) { return p != 0; });
-            if (found == row + width) continue;
-            first = std::min(first, int(found - row));
-            const auto back = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(row),
-                                            [](uint32_t p) { return p != 0; });
-            last = std::max(last, int(back.base() - row) - 1);
+    const int bands = (height + BAND - 1) / BAND;
+    RowBands::Run(bands, RowBands::MinimumRows(width) / BAND + 1, [&](int firstBand, int endBand) {
+        for (int top = firstBand * BAND; top < std::min(endBand * BAND, height); top += BAND) {
+            const int rows = std::min(BAND, height - top);
+            int first = width, last = -1;
+            for (int y = top; y < top + rows; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride);
+                const auto* found = std::find_if(row, row + width, [](uint32_t p) { return p != 0; });
+                if (found == row + width) continue;
+                first = std::min(first, int(found - row));
+                const auto back = std::find_if(std::make_reverse_iterator(row + width),
+                                               std::make_reverse_iterator(row), [](uint32_t p) { return p != 0; });
+                last = std::max(last, int(back.base() - row) - 1);
+            }
+            if (last < first) continue;
+            const int reach = box.k + 1;
+            const int left = std::max(0, first - reach);
+            const int right = std::min(width, last + reach + 1);
+            uint8_t* band = bits + top * stride + size_t(left) * 4;
+            BlurRowsOnOneThread(band, stride, band, stride, right - left, rows, box);
         }
-        if (last < first) continue;
-        const int reach = box.k + 1;
-        const int left = std::max(0, first - reach);
-        const int right = std::min(width, last + reach + 1);
-        uint8_t* band = bits + top * stride + size_t(left) * 4;
-        BlurRows(band, stride, band, stride, right - left, rows, box);
-    }
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ColorMatrixFilter.h"
 
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 
@@ -165,14 +166,19 @@ void ColorMatrixFilter::Apply(QImage& image) const {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const Coefficients c = MakeCoefficients(matrix);
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    // scanLine() would touch the image's shared state on each thread; the bits are taken once.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    RowBands::Run(image.height(), RowBands::MinimumRows(width), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
 #if LUMAVO_AVX2_PATH
-        if (PixelSimd::UseAvx2()) {
-            TransformRowAvx2(row, width, c);
-            continue;
-        }
+            if (PixelSimd::UseAvx2()) {
+                TransformRowAvx2(row, width, c);
+                continue;
+            }
 #endif
-        TransformRowPortable(row, width, c);
-    }
+            TransformRowPortable(row, width, c);
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #include "platform/ColorTransformFilter.h"
 
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 
@@ -115,17 +116,24 @@ void ApplyColorTransform(QImage& image, const ColorTransform& transform) {
     const PremultiplyTables& tables = Tables();
     const Tables4 channels{red, green, blue, alpha};
     const int width = image.width();
+    // scanLine() would touch the image's shared state on each thread; the bits are taken once.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); };
 #if LUMAVO_AVX2_PATH
     const std::optional<int> redShift = red.Shift(), greenShift = green.Shift(), blueShift = blue.Shift();
     if (PixelSimd::UseAvx2() && alpha[255] == 255 && redShift && greenShift && blueShift) {
-        for (int y = 0; y < image.height(); ++y)
-            ShiftRowAvx2(reinterpret_cast<uint32_t*>(image.scanLine(y)), width, *redShift, *greenShift, *blueShift,
-                         channels, tables);
+        RowBands::Run(image.height(), RowBands::MinimumRows(width), [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                ShiftRowAvx2(row(y), width, *redShift, *greenShift, *blueShift, channels, tables);
+        });
         return;
     }
 #endif
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) row[x] = TransformPixel(row[x], channels, tables);
-    }
+    RowBands::Run(image.height(), RowBands::MinimumRows(width), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* pixels = row(y);
+            for (int x = 0; x < width; ++x) pixels[x] = TransformPixel(pixels[x], channels, tables);
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #include "platform/ScreenBlend.h"
 
 #include "platform/PixelSimd.h"
+#include "platform/RowBands.h"
 
 #include <QImage>
 
@@ -70,15 +71,20 @@ void ScreenBlend(QImage& destination, const QImage& source, QPoint at, double op
 #if LUMAVO_AVX2_PATH
     const bool wide = PixelSimd::UseAvx2();
 #endif
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(destination.scanLine(y)) + area.left();
-        const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(y - at.y())) + (area.left() - at.x());
+    // scanLine() would touch the image's shared state on each thread; the bits are taken once.
+    uchar* bits = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    RowBands::Run(area.height(), RowBands::MinimumRows(area.width()), [&](int first, int end) {
+        for (int y = area.top() + first; y < area.top() + end; ++y) {
+            auto* d = reinterpret_cast<uint32_t*>(bits + y * stride) + area.left();
+            const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(y - at.y())) + (area.left() - at.x());
 #if LUMAVO_AVX2_PATH
-        if (wide) {
-            ScreenRowAvx2(d, s, area.width(), scale);
-            continue;
-        }
+            if (wide) {
+                ScreenRowAvx2(d, s, area.width(), scale);
+                continue;
+            }
 #endif
-        ScreenRowPortable(d, s, area.width(), scale);
-    }
+            ScreenRowPortable(d, s, area.width(), scale);
+        }
+    });
 }
