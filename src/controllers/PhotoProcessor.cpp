@@ -7,10 +7,10 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/BlurFilter.h"
+#include "platform/ChannelCurveFilter.h"
 #include "platform/Clock.h"
-#include "platform/ColorMatrixFilter.h"
-#include "platform/ColorTransformFilter.h"
 #include "platform/PixelMemory.h"
+#include "platform/RowBands.h"
 #include "views/photo/IsoNoise.h"
 #include "views/photo/ProcessingPhotoWait.h"
 #include "views/photo/ShutterCurtain.h"
@@ -39,13 +39,25 @@ void DrawWhole(BitmapData& into, DisplayObject& source, const QTransform& matrix
     source.SetVisible(visible);
 }
 
-// A photo buffer on pixel memory of its own (see NewPixelImage): the page faults of ordinary
-// memory cost more than drawing the photo, and a transparent buffer comes cleared.
-std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor) {
+// Pixel memory that has been written before fills fastest in bands on the processor's cores;
+// on fresh memory the bands would queue up for the page faults.
+void FillInBands(BitmapData& buffer, QRgb fillColor) {
+    QImage& image = buffer.Image();
+    const QRgb value = buffer.Transparent() ? qPremultiply(fillColor) : (fillColor | 0xFF000000u);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    RowBands::Run(image.height(), RowBands::MinimumRows(width), [&](int first, int end) {
+        for (int y = first; y < end; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), width, value);
+    });
+}
+
+// A buffer on the pixels of one the photo no longer needs.
+std::shared_ptr<BitmapData> ReusedBuffer(std::shared_ptr<BitmapData>& spent, bool transparent, QRgb fillColor) {
     auto buffer = std::make_shared<BitmapData>(0, 0, transparent, fillColor);
-    bool cleared = false;
-    buffer->Image() = NewPixelImage(width, height, &cleared);
-    if (!cleared || !transparent || qAlpha(fillColor) != 0) buffer->Fill(fillColor);
+    buffer->Image() = std::move(spent->Image());
+    spent.reset();
+    FillInBands(*buffer, fillColor);
     return buffer;
 }
 
@@ -62,11 +74,15 @@ void ApplyInBands(BitmapData& buffer, const std::vector<const Filter*>& filters)
     QImage& image = buffer.Image();
     if (image.isNull() || filters.empty()) return;
     uchar* bits = image.bits();
-    for (int top = 0; top < image.height(); top += BAND_ROWS) {
-        QImage band(bits + top * image.bytesPerLine(), image.width(), std::min(BAND_ROWS, image.height() - top),
-                    image.bytesPerLine(), image.format());
-        for (const Filter* filter : filters) filter->Apply(band);
-    }
+    const int bands = (image.height() + BAND_ROWS - 1) / BAND_ROWS;
+    // The bands apart from each other also share out over the processor's cores.
+    RowBands::Run(bands, RowBands::MinimumRows(image.width()) / BAND_ROWS + 1, [&](int first, int end) {
+        for (int top = first * BAND_ROWS; top < std::min(end * BAND_ROWS, image.height()); top += BAND_ROWS) {
+            QImage band(bits + top * image.bytesPerLine(), image.width(), std::min(BAND_ROWS, image.height() - top),
+                        image.bytesPerLine(), image.format());
+            for (const Filter* filter : filters) filter->Apply(band);
+        }
+    });
 }
 
 Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
@@ -145,6 +161,26 @@ PhotoProcessor::PhotoProcessor(LumavoState* lumavoState)
 }
 
 PhotoProcessor::~PhotoProcessor() { Clock::Current().ForgetOwner(this); }
+
+// Pixels of the photo before, or else pixel memory of its own (see NewPixelImage): the page
+// faults of fresh memory cost more than drawing the photo, and a transparent one comes cleared.
+std::shared_ptr<BitmapData> PhotoProcessor::NewBuffer(int width, int height, bool transparent, QRgb fillColor) {
+    auto buffer = std::make_shared<BitmapData>(0, 0, transparent, fillColor);
+    const auto spare = std::find_if(spareImages.begin(), spareImages.end(),
+                                    [&](const QImage& image) { return image.size() == QSize(width, height); });
+    if (spare != spareImages.end()) {
+        buffer->Image() = std::move(*spare);
+        spareImages.erase(spare);
+        FillInBands(*buffer, fillColor);
+        return buffer;
+    }
+    bool cleared = false;
+    buffer->Image() = NewPixelImage(width, height, &cleared);
+    if (!cleared || !transparent || qAlpha(fillColor) != 0) buffer->Fill(fillColor);
+    return buffer;
+}
+
+void PhotoProcessor::ReleaseSpareImages() { spareImages.clear(); }
 
 BitmapData* PhotoProcessor::FinalPhoto() const { return photo ? photo->final.get() : nullptr; }
 
@@ -271,16 +307,16 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     settings.cameraShake = k;
     const double shake = ShakeBlurPixels(k, window.Width() * sx * BLUR_UNIT);
     const int isoIndex = settings.IsoIndex();
-    const ColorMatrixFilter iso(IsoLook(isoIndex));
-    const ColorTransformFilter lift(Brightness(settings.exposureCalculator->ExposureValue()));
+    const ColorMatrix iso = IsoLook(isoIndex);
+    const ColorTransform lift = Brightness(settings.exposureCalculator->ExposureValue());
+    const ChannelCurveFilter look(iso, lift);
     std::vector<const Filter*> steps;
     if (shake > 0) {
         blurFilter.SetBlurX(shake);
         blurFilter.SetBlurY(0);
         steps.push_back(&blurFilter);
     }
-    if (!iso.Matrix().IsIdentity()) steps.push_back(&iso);
-    if (!lift.Transform().IsIdentity()) steps.push_back(&lift);
+    if (!iso.IsIdentity() || !lift.IsIdentity()) steps.push_back(&look);
     ApplyInBands(*p.composite, steps);
     Bitmap* compositeBitmap = AddBitmap(container, p.composite);
 
@@ -293,11 +329,11 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     container.RemoveChild(subjectBitmap);
     container.RemoveChild(backgroundBitmap);
 
-    p.flattening = NewBuffer(w, h, true, TRANSPARENT);
+    p.flattening = ReusedBuffer(p.background, true, TRANSPARENT);
     DrawWhole(*p.flattening, container, {});
     p.flatteningBitmap = AddBitmap(container, p.flattening);
 
-    p.final = NewBuffer(w, h, true, TRANSPARENT);
+    p.final = ReusedBuffer(p.subject, true, TRANSPARENT);
     DrawWhole(*p.final, container, {});
     p.finalBitmap = AddBitmap(container, p.final);
 
@@ -309,8 +345,16 @@ void PhotoProcessor::DeletePhoto() {
     Photo& p = *photo;
     for (Bitmap* shown : {p.finalBitmap, p.flatteningBitmap})
         if (p.container->GetChildIndex(shown) >= 0) p.container->RemoveChild(shown);
-    // Whoever else still holds a buffer holds an empty one from now on.
-    for (auto* buffer : {&p.background, &p.subject, &p.composite, &p.flattening, &p.final})
-        if (*buffer) (*buffer)->Dispose();
+    // Whoever else still holds a buffer holds an empty one from now on. The pixels stay a while
+    // for the next photo, unless something else shares them.
+    for (auto* buffer : {&p.background, &p.subject, &p.composite, &p.flattening, &p.final}) {
+        if (!*buffer) continue;
+        QImage& image = (*buffer)->Image();
+        if (!image.isNull() && image.isDetached()) spareImages.push_back(std::move(image));
+        (*buffer)->Dispose();
+    }
     photo.reset();
+    Clock& clock = Clock::Current();
+    clock.KillDelayedCallsTo(this, &PhotoProcessor::ReleaseSpareImages);
+    clock.DelayedCall(SPARE_SECONDS, this, &PhotoProcessor::ReleaseSpareImages);
 }

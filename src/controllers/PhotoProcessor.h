@@ -6,10 +6,12 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Sound.h"
 
+#include <QImage>
 #include <QTransform>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Bitmap;
 class BitmapData;
@@ -34,6 +36,7 @@ public:
     static constexpr double MAX_GRAIN_ALPHA = 0.6;
     static constexpr double LEVELS_PER_STOP = 51;
     static constexpr double ISO_ADJUSTMENT_PER_STEP = 4;
+    static constexpr double SPARE_SECONDS = 60;
 
     explicit PhotoProcessor(LumavoState* lumavoState);
     ~PhotoProcessor() override;
@@ -70,6 +73,8 @@ private:
     void Render();
     void MakePhoto(DisplayObject& container, DisplayObject& screen);
     void DeletePhoto();
+    std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor);
+    void ReleaseSpareImages();
 
     LumavoState* lumavoState;
     double subjectSpeed = 1;
@@ -84,4 +89,6 @@ private:
     BlurFilter blurFilter{0, 0};
     ColorTransform brightness;
     std::optional<Photo> photo;
+    // The pixels of the last photo, for the next one while it is likely to come.
+    std::vector<QImage> spareImages;
 };

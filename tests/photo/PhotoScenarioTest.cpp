@@ -101,3 +101,15 @@ TEST(WholePhoto, SettingsShowOnTheRenderedPixels) {
     const double shaken = Detail(TakePhoto(app.H(), Manual(22, 4, 11, false)), FENCE);
     EXPECT_GT(steady, 1.3 * shaken) << "hand-held at 1/4 s against a tripod";
 }
+
+TEST(WholePhoto, APhotoOnThePixelsOfTheOneBeforeIsTheSameAsOnFreshOnes) {
+    // Hand-held at 1/8 s and ISO 3200: shake, subject blur, grain and the ISO look all at work.
+    const LoadableSettings heavy(0.5, 0.5, 1, CameraSettings::MANUAL, 2.8, 8, 3200, false);
+    PhotoApp fresh;
+    const QImage first = TakePhoto(fresh.H(), heavy);
+    PhotoApp reused;
+    TakePhoto(reused.H(), LoadableSettings(1, 0.2, 0, CameraSettings::MANUAL, 16, 125, 100, true));
+    const QImage second = TakePhoto(reused.H(), heavy);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first, second);
+}
