@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/BoxBlur.h"
+#include "platform/RowBands.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -72,30 +73,39 @@ QImage MakeSwept(const Recipe& recipe, QSvgRenderer& renderer) {
     const QImage sharp = Sharp(recipe, renderer);
     if (samples == 1) return sharp;
     const QImage blank = Blank(recipe);
-    std::vector<float> sum(size_t(blank.width()) * blank.height() * 4, 0.0f);
+    const size_t values = size_t(blank.width()) * blank.height() * 4;
+    std::vector<float> sum(values, 0.0f);
+    std::mutex summing;
     const QPointF centre(blank.width() / 2.0, blank.height() / 2.0);
-    for (int s = 0; s < samples; ++s) {
-        // Turning the sharp picture about its centre, which is the document origin.
-        QImage turn = blank;
-        {
-            QPainter painter(&turn);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.translate(centre);
-            painter.rotate(degrees * s / (samples - 1) - degrees / 2);
-            painter.translate(-centre);
-            painter.drawImage(QPointF(0, 0), sharp);
-        }
-        for (int y = 0; y < turn.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(turn.constScanLine(y));
-            float* out = &sum[size_t(y) * turn.width() * 4];
-            for (int x = 0; x < turn.width(); ++x) {
-                out[4 * x + 0] += qAlpha(line[x]);
-                out[4 * x + 1] += qRed(line[x]);
-                out[4 * x + 2] += qGreen(line[x]);
-                out[4 * x + 3] += qBlue(line[x]);
+    // The turns share out over the cores, each band adding into sums of its own. The sums are
+    // whole numbers far below 2^24, which floats hold exactly, so the order of adding is free.
+    RowBands::Run(samples, 1, [&](int first, int end) {
+        std::vector<float> part(values, 0.0f);
+        for (int s = first; s < end; ++s) {
+            // Turning the sharp picture about its centre, which is the document origin.
+            QImage turn = Blank(recipe);
+            {
+                QPainter painter(&turn);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.translate(centre);
+                painter.rotate(degrees * s / (samples - 1) - degrees / 2);
+                painter.translate(-centre);
+                painter.drawImage(QPointF(0, 0), sharp);
+            }
+            for (int y = 0; y < turn.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(turn.constScanLine(y));
+                float* out = &part[size_t(y) * turn.width() * 4];
+                for (int x = 0; x < turn.width(); ++x) {
+                    out[4 * x + 0] += qAlpha(line[x]);
+                    out[4 * x + 1] += qRed(line[x]);
+                    out[4 * x + 2] += qGreen(line[x]);
+                    out[4 * x + 3] += qBlue(line[x]);
+                }
             }
         }
-    }
+        const std::lock_guard lock(summing);
+        for (size_t i = 0; i < values; ++i) sum[i] += part[i];
+    });
     QImage image = blank;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
