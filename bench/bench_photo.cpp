@@ -6,11 +6,13 @@
 #include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
+#include "views/scene/DerivedArt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 
 #include "BenchApp.h"
 #include "FrameCopyRatio.h"
@@ -22,6 +24,7 @@
 
 namespace {
 constexpr const char* FIRST_PHOTO_CHILD = "--first-photo-child";
+constexpr unsigned long FIRST_PRESS_SECONDS = 3;
 
 // 0: the defaults (ISO 100, 1/400 s); 1: the most work: ISO 3200 grain, 1/8 s subject blur, shake.
 LoadableSettings Settings(int heavy) {
@@ -90,10 +93,14 @@ BENCHMARK(BM_PressToPhotoView)
     ->ArgName("heavy")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(WithSpread);
 
 // The first photo of a session, heavy, in a process of its own: nothing the process makes once
-// is made yet. The child prints its milliseconds.
+// is made yet. The app starts as main() starts it, with its threads preparing the derived art,
+// and the press comes a few seconds later, as a user's first does. The child prints its
+// milliseconds.
 int FirstPhotoChild() {
     BenchApp app(1920, 1080);
     Harness& harness = app.H();
+    const DerivedArt::Preparation preparation(harness.GetStage());
+    QThread::sleep(FIRST_PRESS_SECONDS);
     GoToViewfinder(harness);
     app.Root().cameraSettings->Load(Settings(1));
     harness.Advance(1);
