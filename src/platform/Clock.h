@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/MethodKey.h"
+
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,15 +36,15 @@ public:
     void Advance(double seconds);
 
     // Calls `fn` once after `delay` seconds. `owner` and `key` identify the call for
-    // KillDelayedCallsTo; a member-function key comes from Key(&Class::Method).
+    // KillDelayedCallsTo; a member-function key comes from MethodKey(&Class::Method).
     Id DelayedCall(double delay, const void* owner, std::string key, std::function<void()> fn);
     template <class T>
     Id DelayedCall(double delay, T* owner, void (T::*method)()) {
-        return DelayedCall(delay, owner, Key(method), [owner, method] { (owner->*method)(); });
+        return DelayedCall(delay, owner, MethodKey(method), [owner, method] { (owner->*method)(); });
     }
     void KillDelayedCallsTo(const void* owner, const std::string& key);
     template <class T>
-    void KillDelayedCallsTo(T* owner, void (T::*method)()) { KillDelayedCallsTo(owner, Key(method)); }
+    void KillDelayedCallsTo(T* owner, void (T::*method)()) { KillDelayedCallsTo(owner, MethodKey(method)); }
     bool HasDelayedCall(const void* owner, const std::string& key) const;
 
     // Calls `fn` every `interval` seconds until cancelled.
@@ -69,13 +70,6 @@ public:
     // only grows is a leak of work.
     std::size_t Waiting() const { return queue.size(); }
     std::size_t FrameListeners() const { return frameListeners.size(); }
-
-    template <class M>
-    static std::string Key(M method) {
-        std::string key(sizeof(method), '\0');
-        std::memcpy(key.data(), &method, sizeof(method));
-        return key;
-    }
 
 private:
     friend class TweenEngine;

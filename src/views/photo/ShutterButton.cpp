@@ -7,6 +7,7 @@
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
+#include "platform/MethodKey.h"
 #include "platform/Stage.h"
 #include "views/ControlNames.h"
 
@@ -70,7 +71,7 @@ void ShutterButton::KeyHandler(KeyboardEvent& event) {
 void ShutterButton::TakePhotoSoon() {
     Clock& clock = Clock::Current();
     // One press, one photo: a second press within the delay finds the first still pending.
-    if (!clock.HasDelayedCall(this, Clock::Key(&ShutterButton::TakePhoto)))
+    if (!clock.HasDelayedCall(this, MethodKey(&ShutterButton::TakePhoto)))
         clock.DelayedCall(PRESS_DELAY, this, &ShutterButton::TakePhoto);
 }
 
