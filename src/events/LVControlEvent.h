@@ -9,14 +9,14 @@
 // An announcement about one control, named by one of the control names of Explanations.
 class LVControlEvent : public Event {
 public:
-    static constexpr const char* CONTROL_FADEOUT_COMPLETE = "control fade complete";
-    static constexpr const char* RESET_CONTROL_IMMEDIATELY = "reset control immediately";
-    static constexpr const char* CONTROLS_RESIZED = "controls resized";
-    static constexpr const char* EXPLANATION = "explanation";
-    static constexpr const char* HINT = "hint";
+    static constexpr EventType<LVControlEvent> CONTROL_FADEOUT_COMPLETE{"control fade complete"};
+    static constexpr EventType<LVControlEvent> RESET_CONTROL_IMMEDIATELY{"reset control immediately"};
+    static constexpr EventType<LVControlEvent> CONTROLS_RESIZED{"controls resized"};
+    static constexpr EventType<LVControlEvent> EXPLANATION{"explanation"};
+    static constexpr EventType<LVControlEvent> HINT{"hint"};
 
-    explicit LVControlEvent(const QString& type, std::optional<QString> controlName = std::nullopt)
-        : Event(type), controlName(std::move(controlName)) {}
+    explicit LVControlEvent(const EventType<LVControlEvent>& type, std::optional<QString> controlName = std::nullopt)
+        : Event(type, false, this), controlName(std::move(controlName)) {}
 
     // Absent for events that concern no single control.
     std::optional<QString> controlName;

@@ -5,14 +5,14 @@
 // A shell announcement on the root; the type text says everything a listener needs.
 class LVEvent : public Event {
 public:
-    static constexpr const char* VIEW_CHANGE = "view change";
-    static constexpr const char* VIEW_QUEUED = "view queued";
-    static constexpr const char* FADEOUT_COMPLETE = "fadeout complete";
-    static constexpr const char* MAIN_MENU_ACTION = "main menu action";
-    static constexpr const char* LANGUAGE_CHANGED = "language changed";
-    static constexpr const char* APP_OPEN_OVERVIEW = "app open overview";
-    static constexpr const char* PROCESS_APERTURE = "process aperture";
-    static constexpr const char* PROCESS_SHUTTER_SPEED = "process shutter speed";
+    static constexpr EventType<LVEvent> VIEW_CHANGE{"view change"};
+    static constexpr EventType<LVEvent> VIEW_QUEUED{"view queued"};
+    static constexpr EventType<LVEvent> FADEOUT_COMPLETE{"fadeout complete"};
+    static constexpr EventType<LVEvent> MAIN_MENU_ACTION{"main menu action"};
+    static constexpr EventType<LVEvent> LANGUAGE_CHANGED{"language changed"};
+    static constexpr EventType<LVEvent> APP_OPEN_OVERVIEW{"app open overview"};
+    static constexpr EventType<LVEvent> PROCESS_APERTURE{"process aperture"};
+    static constexpr EventType<LVEvent> PROCESS_SHUTTER_SPEED{"process shutter speed"};
 
-    explicit LVEvent(const QString& type) : Event(type) {}
+    explicit LVEvent(const EventType<LVEvent>& type) : Event(type, false, this) {}
 };

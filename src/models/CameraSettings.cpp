@@ -116,4 +116,4 @@ double CameraSettings::GetShutterSpeedValueFromIndex(int index) const {
 }
 int CameraSettings::GetIsoValueFromIndex(int index) const { return ISO_VALUES.at(static_cast<std::size_t>(index)); }
 
-void CameraSettings::Announce(const char* type) { DispatchEvent(CameraSettingEvent(type)); }
+void CameraSettings::Announce(const EventType<CameraSettingEvent>& type) { DispatchEvent(CameraSettingEvent(type)); }

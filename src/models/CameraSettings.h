@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class CameraSettingEvent;
 class ExposureCalculator;
 struct LoadableSettings;
 
@@ -77,7 +78,7 @@ public:
     std::optional<double> subjectBlur;
 
 private:
-    void Announce(const char* type);
+    void Announce(const EventType<CameraSettingEvent>& type);
 
     double lightingPercent = 0;
     double distancePercent = 0;

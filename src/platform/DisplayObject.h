@@ -23,8 +23,8 @@ enum class BlendMode { Normal, Screen };
 // their setters change the scale to reach them.
 class DisplayObject : public EventDispatcher {
 public:
-    static constexpr const char* ADDED_TO_STAGE = "addedToStage";
-    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+    static constexpr EventType<Event> ADDED_TO_STAGE{"addedToStage"};
+    static constexpr EventType<Event> REMOVED_FROM_STAGE{"removedFromStage"};
 
     DisplayObject();
     ~DisplayObject() override;

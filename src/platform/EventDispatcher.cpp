@@ -4,13 +4,13 @@
 
 EventDispatcher::~EventDispatcher() { *alive = false; }
 
-void EventDispatcher::AddListener(const QString& type, const void* owner, std::string method,
+void EventDispatcher::AddListener(const AnyEventType& type, const void* owner, std::string method,
                                   Handler handler) {
     if (HasListener(type, owner, method)) return;
     listeners.push_back(std::make_shared<Listener>(Listener{type, owner, std::move(method), std::move(handler)}));
 }
 
-void EventDispatcher::RemoveListener(const QString& type, const void* owner, const std::string& method) {
+void EventDispatcher::RemoveListener(const AnyEventType& type, const void* owner, const std::string& method) {
     auto it = std::find_if(listeners.begin(), listeners.end(), [&](const auto& l) {
         return l->type == type && l->owner == owner && l->method == method;
     });
@@ -27,20 +27,20 @@ void EventDispatcher::RemoveListenersOf(const void* owner) {
     });
 }
 
-bool EventDispatcher::HasListener(const QString& type, const void* owner, const std::string& method) const {
+bool EventDispatcher::HasListener(const AnyEventType& type, const void* owner, const std::string& method) const {
     return std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) {
         return l->type == type && l->owner == owner && l->method == method;
     });
 }
 
-bool EventDispatcher::HasEventListener(const QString& type) const {
+bool EventDispatcher::HasEventListener(const AnyEventType& type) const {
     return std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l->type == type; });
 }
 
 void EventDispatcher::CallListeners(Event& event) {
     std::vector<std::shared_ptr<Listener>> snapshot;
     for (const auto& l : listeners)
-        if (l->type == event.Type()) snapshot.push_back(l);
+        if (l->type == event.Kind()) snapshot.push_back(l);
     auto stillAlive = alive;
     for (const auto& l : snapshot) {
         if (!*stillAlive || event.PropagationStopped()) return;

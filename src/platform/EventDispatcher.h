@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "platform/MethodKey.h"
 
-#include <QString>
-
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Listeners are called synchronously in subscription order. A listener is identified by its
@@ -23,38 +22,45 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher();
 
-    template <class Owner, class E>
-    void AddEventListener(const QString& type, Owner* owner, void (Owner::*method)(E&)) {
-        static_assert(std::is_base_of_v<Event, E>);
+    template <class E, class Owner, class H>
+    void AddEventListener(const EventType<E>& type, Owner* owner, void (Owner::*method)(H&)) {
+        static_assert(std::is_base_of_v<H, E>, "the handler must take the class of the event type, or a base of it");
         AddListener(type, owner, MethodKey(method),
                     [owner, method](Event& event) { (owner->*method)(static_cast<E&>(event)); });
     }
-    template <class Owner, class E>
-    void RemoveEventListener(const QString& type, Owner* owner, void (Owner::*method)(E&)) {
+    template <class Owner, class H>
+    void RemoveEventListener(const AnyEventType& type, Owner* owner, void (Owner::*method)(H&)) {
         RemoveListener(type, owner, MethodKey(method));
     }
-    template <class Owner, class E>
-    bool HasEventListener(const QString& type, Owner* owner, void (Owner::*method)(E&)) const {
+    template <class Owner, class H>
+    bool HasEventListener(const AnyEventType& type, Owner* owner, void (Owner::*method)(H&)) const {
         return HasListener(type, owner, MethodKey(method));
     }
 
     // A lambda listener, one per type and owner.
-    void AddEventListener(const QString& type, const void* owner, Handler handler) {
+    template <class E, class F>
+    void AddEventListener(const EventType<E>& type, const void* owner, F handler) {
+        static_assert(std::is_invocable_v<F&, E&>, "the handler must take the class of the event type, or a base of it");
+        AddListener(type, owner, std::string(),
+                    [handler = std::move(handler)](Event& event) mutable { handler(static_cast<E&>(event)); });
+    }
+    // A lambda listener for types of any class, such as a list of them, hears plain events.
+    void AddEventListener(const AnyEventType& type, const void* owner, Handler handler) {
         AddListener(type, owner, std::string(), std::move(handler));
     }
-    void RemoveEventListener(const QString& type, const void* owner) {
+    void RemoveEventListener(const AnyEventType& type, const void* owner) {
         RemoveListener(type, owner, std::string());
     }
     // Drops every listener that `owner` holds on this dispatcher.
     void RemoveListenersOf(const void* owner);
 
-    bool HasEventListener(const QString& type) const;
+    bool HasEventListener(const AnyEventType& type) const;
 
     // Calls the listeners of the target, then, for bubbling events, those of each ancestor.
     // Returns false when a listener prevented the default action.
     bool DispatchEvent(Event& event);
     bool DispatchEvent(Event&& event) { return DispatchEvent(event); }
-    bool DispatchEvent(const QString& type) { return DispatchEvent(Event(type)); }
+    bool DispatchEvent(const EventType<Event>& type) { return DispatchEvent(Event(type)); }
 
 protected:
     // The next dispatcher a bubbling event travels to.
@@ -62,22 +68,16 @@ protected:
 
 private:
     struct Listener {
-        QString type;
+        AnyEventType type;
         const void* owner;
         std::string method;
         Handler handler;
         bool removed = false;
     };
 
-    template <class M>
-    static std::string MethodKey(M method) {
-        std::string key(sizeof(method), '\0');
-        std::memcpy(key.data(), &method, sizeof(method));
-        return key;
-    }
-    void AddListener(const QString& type, const void* owner, std::string method, Handler handler);
-    void RemoveListener(const QString& type, const void* owner, const std::string& method);
-    bool HasListener(const QString& type, const void* owner, const std::string& method) const;
+    void AddListener(const AnyEventType& type, const void* owner, std::string method, Handler handler);
+    void RemoveListener(const AnyEventType& type, const void* owner, const std::string& method);
+    bool HasListener(const AnyEventType& type, const void* owner, const std::string& method) const;
     void CallListeners(Event& event);
 
     std::vector<std::shared_ptr<Listener>> listeners;

@@ -7,15 +7,15 @@
 // Mouse-style events bubble from the topmost object under the point up to the stage.
 class MouseEvent : public Event {
 public:
-    static constexpr const char* MOUSE_DOWN = "mouseDown";
-    static constexpr const char* MOUSE_UP = "mouseUp";
-    static constexpr const char* MOUSE_MOVE = "mouseMove";
-    static constexpr const char* CLICK = "click";
-    static constexpr const char* RELEASE_OUTSIDE = "releaseOutside";
-    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
+    static constexpr EventType<MouseEvent> MOUSE_DOWN{"mouseDown"};
+    static constexpr EventType<MouseEvent> MOUSE_UP{"mouseUp"};
+    static constexpr EventType<MouseEvent> MOUSE_MOVE{"mouseMove"};
+    static constexpr EventType<MouseEvent> CLICK{"click"};
+    static constexpr EventType<MouseEvent> RELEASE_OUTSIDE{"releaseOutside"};
+    static constexpr EventType<MouseEvent> MOUSE_WHEEL{"mouseWheel"};
 
-    MouseEvent(const QString& type, QPointF stagePoint, double wheelDelta = 0)
-        : Event(type, true), stagePoint(stagePoint), wheelDelta(wheelDelta) {}
+    MouseEvent(const EventType<MouseEvent>& type, QPointF stagePoint, double wheelDelta = 0)
+        : Event(type, true, this), stagePoint(stagePoint), wheelDelta(wheelDelta) {}
     double StageX() const { return stagePoint.x(); }
     double StageY() const { return stagePoint.y(); }
     QPointF StagePoint() const { return stagePoint; }
@@ -31,13 +31,13 @@ private:
 // the object it was over sends "touchOut" to that object.
 class TouchEvent : public Event {
 public:
-    static constexpr const char* TOUCH_BEGIN = "touchBegin";
-    static constexpr const char* TOUCH_MOVE = "touchMove";
-    static constexpr const char* TOUCH_END = "touchEnd";
-    static constexpr const char* TOUCH_OUT = "touchOut";
+    static constexpr EventType<TouchEvent> TOUCH_BEGIN{"touchBegin"};
+    static constexpr EventType<TouchEvent> TOUCH_MOVE{"touchMove"};
+    static constexpr EventType<TouchEvent> TOUCH_END{"touchEnd"};
+    static constexpr EventType<TouchEvent> TOUCH_OUT{"touchOut"};
 
-    TouchEvent(const QString& type, int touchPointID, QPointF stagePoint, bool primary)
-        : Event(type, true), touchPointID(touchPointID), stagePoint(stagePoint), primary(primary) {}
+    TouchEvent(const EventType<TouchEvent>& type, int touchPointID, QPointF stagePoint, bool primary)
+        : Event(type, true, this), touchPointID(touchPointID), stagePoint(stagePoint), primary(primary) {}
     int TouchPointID() const { return touchPointID; }
     double StageX() const { return stagePoint.x(); }
     double StageY() const { return stagePoint.y(); }
@@ -54,7 +54,7 @@ private:
 // (for the Back key: leaving the application) with PreventDefault().
 class KeyboardEvent : public Event {
 public:
-    static constexpr const char* KEY_DOWN = "keyDown";
+    static constexpr EventType<KeyboardEvent> KEY_DOWN{"keyDown"};
     // The device's Back key (Escape on a desktop).
     static constexpr int BACK = 0x01000061;  // Qt::Key_Back
     // The platform's Save shortcut (Ctrl+S on a desktop).
@@ -70,7 +70,7 @@ public:
     static constexpr int PLUS = 0x2b;          // Qt::Key_Plus
     static constexpr int EQUAL = 0x3d;         // Qt::Key_Equal
 
-    KeyboardEvent(const QString& type, int keyCode) : Event(type, false), keyCode(keyCode) {}
+    KeyboardEvent(const EventType<KeyboardEvent>& type, int keyCode) : Event(type, false, this), keyCode(keyCode) {}
     int KeyCode() const { return keyCode; }
 
 private:

@@ -5,9 +5,9 @@
 // A move of a slider by the user, with the value it reached.
 class SliderEvent : public Event {
 public:
-    static constexpr const char* CHANGE = "change";
+    static constexpr EventType<SliderEvent> CHANGE{"change"};
 
-    SliderEvent(const QString& type, double value) : Event(type), value(value) {}
+    SliderEvent(const EventType<SliderEvent>& type, double value) : Event(type, false, this), value(value) {}
     double Value() const { return value; }
 
 private:

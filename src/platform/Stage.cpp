@@ -57,7 +57,7 @@ DisplayObject* Stage::HitTest(QPointF point) {
     return nullptr;
 }
 
-void Stage::DeliverMouse(const QString& type, QPointF point, DisplayObject* target, double wheel) {
+void Stage::DeliverMouse(const EventType<MouseEvent>& type, QPointF point, DisplayObject* target, double wheel) {
     MouseEvent event(type, point, wheel);
     (target ? static_cast<EventDispatcher*>(target) : this)->DispatchEvent(event);
 }

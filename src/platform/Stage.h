@@ -9,18 +9,19 @@
 #include <map>
 #include <unordered_map>
 
+class MouseEvent;
 class QPainter;
 
 // The top of the display tree. Measures in device pixels. Hosts (the window, the test
 // harness) feed it input and sizes; it turns them into display-tree events.
 class Stage : public DisplayObject {
 public:
-    static constexpr const char* RESIZE = "resize";
-    static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
-    static constexpr const char* ACTIVATE = "activate";
-    static constexpr const char* DEACTIVATE = "deactivate";
+    static constexpr EventType<Event> RESIZE{"resize"};
+    static constexpr EventType<Event> ORIENTATION_CHANGE{"orientationChange"};
+    static constexpr EventType<Event> ACTIVATE{"activate"};
+    static constexpr EventType<Event> DEACTIVATE{"deactivate"};
     // After each drawing of the stage.
-    static constexpr const char* FRAME_RENDERED = "frameRendered";
+    static constexpr EventType<Event> FRAME_RENDERED{"frameRendered"};
     // Sizes beyond this are clamped so that no buffer request can be absurd.
     static constexpr int MAX_SIDE = 16384;
     // The touch id of a desktop mouse, which acts as a finger.
@@ -77,7 +78,7 @@ protected:
 
 private:
     QPointF Clamp(QPointF point) const;
-    void DeliverMouse(const QString& type, QPointF point, DisplayObject* target, double wheel = 0);
+    void DeliverMouse(const EventType<MouseEvent>& type, QPointF point, DisplayObject* target, double wheel = 0);
     // Draws the part of the stage that starts at `origin` into `part`.
     void RenderPart(QImage& part, QPoint origin);
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CameraSettingEvent;
 class CameraSettings;
 class KeyboardEvent;
 class LVSlider;
@@ -26,7 +27,7 @@ public:
 protected:
     // How one control reaches its setting in the model.
     struct Ladder {
-        const char* modelEvent;
+        EventType<CameraSettingEvent> modelEvent;
         int (CameraSettings::*count)() const;
         int (CameraSettings::*position)() const;
         void (*write)(CameraSettings& settings, int position);

@@ -54,14 +54,14 @@ public:
     }
 
     // The announcements of `type` on `source`, each as "type at seconds".
-    void Record(EventDispatcher& source, const QString& type) {
+    void Record(EventDispatcher& source, const AnyEventType& type) {
         source.AddEventListener(type, &log, [this](Event& event) {
             log.push_back(event.Type() + " at " + QString::number(harness->GetClock().Now(), 'g', 6));
         });
     }
-    int Count(const QString& type) const {
+    int Count(const AnyEventType& type) const {
         int n = 0;
-        for (const QString& entry : log) n += entry.startsWith(type + " at");
+        for (const QString& entry : log) n += entry.startsWith(type.Text() + QString(" at"));
         return n;
     }
 

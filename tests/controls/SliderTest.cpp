@@ -20,7 +20,7 @@ protected:
         slider->SetThumbSize(40, 40);
         slider->SetMaximum(10);
         slider->AddEventListener(SliderEvent::CHANGE, this,
-                                 [this](Event& e) { changes.push_back(static_cast<SliderEvent&>(e).Value()); });
+                                 [this](SliderEvent& e) { changes.push_back(e.Value()); });
     }
     static QPointF At(double value) { return {100 + value * 20, 100}; }
     double ThumbCentre() const { return slider->Thumb()->GetBounds(slider).center().x() / 20; }

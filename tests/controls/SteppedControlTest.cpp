@@ -22,7 +22,7 @@ namespace {
 struct SteppedCase {
     const char* name;
     ControlHarness::Factory make;
-    const char* modelEvent;
+    EventType<CameraSettingEvent> modelEvent;
     int count;
     std::function<int(const CameraSettings&)> position;
     // Moves the setting as the exposure calculator would, without the control.

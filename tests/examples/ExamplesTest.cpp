@@ -30,7 +30,7 @@ namespace {
 struct Announcements {
     std::vector<std::string> entries;
     Announcements(LumavoState& root, CameraSettings& settings) {
-        for (const char* type : {LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE, LVEvent::VIEW_CHANGE})
+        for (const auto& type : {LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE, LVEvent::VIEW_CHANGE})
             root.AddEventListener(type, this, [this, &root](Event& e) {
                 entries.push_back((e.Type() + " / " + root.CurrentView()).toStdString());
             });
@@ -132,7 +132,7 @@ TEST(ExamplesScreen, ATapLoadsItsPresetOnceAfterTheDelayAndASecondTapDoesNothing
     // The calculator has kept the preset's pair and cleared the flag.
     EXPECT_FALSE(s.Settings().PhotoIsExamplePhoto());
     s.app.H().Advance(1);
-    EXPECT_EQ(log.entries, (std::vector<std::string>{CameraSettingEvent::SETTINGS_LOADED,
+    EXPECT_EQ(log.entries, (std::vector<std::string>{CameraSettingEvent::SETTINGS_LOADED.Text(),
                                                      "view queued / examples view",
                                                      "fadeout complete / examples view",
                                                      "view change / viewfinder view"}));
@@ -190,7 +190,7 @@ TEST(ExamplesScreen, APresetEqualToTheSettingsStillLoadsAndReturns) {
     Announcements log(s.Root(), s.Settings());
     s.TapExample(4);
     s.app.H().Advance(1);
-    EXPECT_EQ(log.entries, (std::vector<std::string>{CameraSettingEvent::SETTINGS_LOADED,
+    EXPECT_EQ(log.entries, (std::vector<std::string>{CameraSettingEvent::SETTINGS_LOADED.Text(),
                                                      "view queued / examples view",
                                                      "fadeout complete / examples view",
                                                      "view change / viewfinder view"}));

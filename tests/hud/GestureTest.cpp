@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr const char* DISTANCE_CHANGE = CameraSettingEvent::DISTANCE_CHANGE;
-constexpr const char* FOCAL_LENGTH_CHANGE = CameraSettingEvent::FOCAL_LENGTH_CHANGE;
-constexpr const char* KILL_TOUCH = CameraSettingEvent::KILL_TOUCH;
+constexpr const char* DISTANCE_CHANGE = CameraSettingEvent::DISTANCE_CHANGE.Text();
+constexpr const char* FOCAL_LENGTH_CHANGE = CameraSettingEvent::FOCAL_LENGTH_CHANGE.Text();
+constexpr const char* KILL_TOUCH = CameraSettingEvent::KILL_TOUCH.Text();
 
 class GestureTest : public HudTest {
 protected:
     GestureTest() {
-        Record(settings, {DISTANCE_CHANGE, FOCAL_LENGTH_CHANGE});
-        Record(root, {KILL_TOUCH});
+        Record(settings, {CameraSettingEvent::DISTANCE_CHANGE, CameraSettingEvent::FOCAL_LENGTH_CHANGE});
+        Record(root, {CameraSettingEvent::KILL_TOUCH});
     }
     void Begin(int id, QPointF p) { app.H().TouchBegin(id, p); }
     void Move(int id, QPointF p) { app.H().TouchMove(id, p); }

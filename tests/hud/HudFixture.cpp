@@ -12,8 +12,8 @@ HudTest::HudTest(LumavoApp::Options options) : app(options) {
     EXPECT_EQ(root.CurrentView(), LumavoState::VIEWFINDER_VIEW);
 }
 
-void HudTest::Record(EventDispatcher& source, std::initializer_list<const char*> types) {
-    for (const char* type : types)
+void HudTest::Record(EventDispatcher& source, std::initializer_list<AnyEventType> types) {
+    for (const AnyEventType& type : types)
         source.AddEventListener(type, &log, [this](Event& event) {
             const auto* control = dynamic_cast<const LVControlEvent*>(&event);
             log.push_back(control && control->controlName ? event.Type() + ": " + *control->controlName

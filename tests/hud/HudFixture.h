@@ -17,7 +17,7 @@ protected:
     explicit HudTest(LumavoApp::Options options = {});
 
     // Starts recording the announcements of these types on `source`.
-    void Record(EventDispatcher& source, std::initializer_list<const char*> types);
+    void Record(EventDispatcher& source, std::initializer_list<AnyEventType> types);
     int Count(const QString& entry) const;
     void Tap(const QString& name) { app.H().TapNamed(name); }
     QPointF Centre(const QString& name) const { return app.StageRect(name).center(); }

@@ -23,7 +23,7 @@ namespace {
 struct Announcements {
     std::vector<std::string> entries;
     explicit Announcements(LumavoState& root) {
-        for (const char* type : {LVEvent::VIEW_CHANGE, LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE,
+        for (const auto& type : {LVEvent::VIEW_CHANGE, LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE,
                                  LVEvent::LANGUAGE_CHANGED, LVEvent::APP_OPEN_OVERVIEW})
             root.AddEventListener(type, this, [this, &root](Event& e) {
                 entries.push_back((e.Type() + " / " + root.CurrentView()).toStdString());

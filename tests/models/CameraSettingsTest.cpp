@@ -48,7 +48,7 @@ TEST(CameraSettings, DefaultRecordIsTheStartUpSetUp) {
 
 struct WriteCase {
     const char* name;
-    const char* type;
+    EventType<CameraSettingEvent> type;
     std::function<void(CameraSettings&)> write;
 };
 
@@ -61,7 +61,7 @@ TEST_P(SetterAnnouncements, AnnounceEveryWriteEvenWhenUnchanged) {
     ModelRecorder recorder(settings);
     c.write(settings);
     c.write(settings);
-    EXPECT_EQ(recorder.Count(c.type), 2);
+    EXPECT_EQ(recorder.Count(c.type.Text()), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

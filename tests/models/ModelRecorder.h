@@ -12,7 +12,7 @@
 class ModelRecorder {
 public:
     explicit ModelRecorder(CameraSettings& settings) {
-        for (const char* type :
+        for (const auto& type :
              {CameraSettingEvent::SETTINGS_LOADED, CameraSettingEvent::LIGHTING_CHANGE,
               CameraSettingEvent::DISTANCE_CHANGE, CameraSettingEvent::FOCAL_LENGTH_CHANGE,
               CameraSettingEvent::MODE_CHANGE, CameraSettingEvent::APERTURE_CHANGE,

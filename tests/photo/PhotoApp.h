@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/PhotoProcessor.h"
+#include "events/LVEvent.h"
 #include "harness/Render.h"
 #include "models/LumavoState.h"
 #include "platform/BitmapData.h"
@@ -16,7 +17,7 @@ public:
     explicit PhotoApp(const LumavoApp::Options& options = {}) : app(options) {
         app.H().Advance(1);
         GoToViewfinder(app.H());
-        Root().AddEventListener("view change", this, [this](Event&) { views.push_back(Root().CurrentView()); });
+        Root().AddEventListener(LVEvent::VIEW_CHANGE, this, [this](Event&) { views.push_back(Root().CurrentView()); });
     }
     PhotoApp(const PhotoApp&) = delete;
     PhotoApp& operator=(const PhotoApp&) = delete;

@@ -45,7 +45,7 @@ TEST(WholePhoto, PressExposeRenderShowAndDeleteOnTheWayBack) {
     CameraSettings& settings = *app.Root().cameraSettings;
     settings.Load(LoadableSettings(1, 0.5, 1, CameraSettings::MANUAL, 22, 50, 100, false));
     std::vector<QString> announced;
-    for (const char* type : {LVEvent::PROCESS_APERTURE, LVEvent::PROCESS_SHUTTER_SPEED})
+    for (const auto& type : {LVEvent::PROCESS_APERTURE, LVEvent::PROCESS_SHUTTER_SPEED})
         app.Processor().AddEventListener(type, &announced, [&announced](Event& e) { announced.push_back(e.Type()); });
 
     ASSERT_TRUE(app.PressShutter());
@@ -53,7 +53,7 @@ TEST(WholePhoto, PressExposeRenderShowAndDeleteOnTheWayBack) {
     EXPECT_TRUE(announced.empty());
     EXPECT_EQ(app.Processor().FinalPhoto(), nullptr);
     app.H().Advance(PhotoProcessor::WAIT_TIME);
-    EXPECT_EQ(announced, (std::vector<QString>{LVEvent::PROCESS_APERTURE, LVEvent::PROCESS_SHUTTER_SPEED}));
+    EXPECT_EQ(announced, (std::vector<QString>{LVEvent::PROCESS_APERTURE.Text(), LVEvent::PROCESS_SHUTTER_SPEED.Text()}));
     EXPECT_EQ(app.views, (std::vector<QString>{LumavoState::SHUTTER_CURTAIN_VIEW, LumavoState::PHOTO_VIEW}));
     EXPECT_DOUBLE_EQ(*settings.cameraShake, 55 / 50.0 * 0.8);
     EXPECT_DOUBLE_EQ(*settings.subjectBlur, 0);

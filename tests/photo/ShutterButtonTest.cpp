@@ -66,8 +66,8 @@ TEST(ShutterButtonPress, DuringTheTourAsksForItsLessonAndTakesNoPhoto) {
     PhotoApp app;
     app.Root().SetCurrentView(LumavoState::EXPLANATIONS_VIEW);
     std::vector<QString> asked;
-    app.Root().AddEventListener(LVControlEvent::EXPLANATION, &asked, [&asked](Event& e) {
-        asked.push_back(static_cast<LVControlEvent&>(e).controlName.value_or("none"));
+    app.Root().AddEventListener(LVControlEvent::EXPLANATION, &asked, [&asked](LVControlEvent& e) {
+        asked.push_back(e.controlName.value_or("none"));
     });
     ASSERT_TRUE(app.PressShutter());
     app.H().Advance(1);

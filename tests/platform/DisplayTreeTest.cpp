@@ -18,7 +18,7 @@ std::unique_ptr<HitArea> Button(const QString& name, QRectF area) {
 struct Log {
     std::vector<QString> entries;
     void Listen(DisplayObject* o) {
-        for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+        for (const auto& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
                                  MouseEvent::RELEASE_OUTSIDE})
             o->AddEventListener(type, this, [this, o](Event& e) {
                 entries.push_back(e.Type() + "@" + static_cast<DisplayObject*>(e.Target())->Name() + ">" + o->Name());
@@ -145,8 +145,9 @@ TEST(StageInput, TouchPointsGoToTheObjectUnderThemAndLeavingSendsTouchOut) {
     auto* root = stage.AddChild(std::make_unique<DisplayObject>());
     auto* area = root->AddChild(Button("gesture_btn", {0, 0, 100, 100}));
     std::vector<QString> log;
-    for (const char* type : {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END,
-                             TouchEvent::TOUCH_OUT, MouseEvent::MOUSE_DOWN})
+    for (const AnyEventType& type : std::initializer_list<AnyEventType>{TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE,
+                                                                        TouchEvent::TOUCH_END, TouchEvent::TOUCH_OUT,
+                                                                        MouseEvent::MOUSE_DOWN})
         area->AddEventListener(type, &log, [&log](Event& e) {
             auto* t = dynamic_cast<TouchEvent*>(&e);
             log.push_back(e.Type() + (t ? " " + QString::number(t->TouchPointID()) : QString()));

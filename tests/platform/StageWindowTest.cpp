@@ -161,19 +161,17 @@ TEST_F(StageWindowTest, PaintsOnlyWhereSomethingChanged) {
 TEST_F(StageWindowTest, InputReachesTheStageWhereItIsDrawn) {
     stage->SetTouchPointInput(true);
     QStringList seen;
-    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP,
+    for (const auto& type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP,
                              MouseEvent::MOUSE_WHEEL})
-        stage->AddEventListener(type, this, [&seen](Event& e) {
-            auto& m = static_cast<MouseEvent&>(e);
+        stage->AddEventListener(type, this, [&seen](MouseEvent& m) {
             seen.push_back(Where(m.Type(), m.StagePoint()) + (m.WheelDelta() ? QString(" x%1").arg(m.WheelDelta()) : ""));
         });
-    for (const char* type : {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END})
-        stage->AddEventListener(type, this, [&seen](Event& e) {
-            auto& t = static_cast<TouchEvent&>(e);
+    for (const auto& type : {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END})
+        stage->AddEventListener(type, this, [&seen](TouchEvent& t) {
             seen.push_back(Where(t.Type(), t.StagePoint()) + QString(" #%1").arg(t.TouchPointID()));
         });
-    stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, [&seen](Event& e) {
-        seen.push_back(QString("keyDown %1").arg(static_cast<KeyboardEvent&>(e).KeyCode(), 0, 16));
+    stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, [&seen](KeyboardEvent& e) {
+        seen.push_back(QString("keyDown %1").arg(e.KeyCode(), 0, 16));
         e.PreventDefault();
     });
 

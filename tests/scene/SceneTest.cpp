@@ -68,7 +68,7 @@ TEST_F(SceneTest, ApertureOfThePhotoSharpensThePreviewBlur) {
         {0.5, 0.5, 8, 4}, {0.5, 0.5, 5.6, 5}, {0.5, 0.5, 2.8, 7}, {0.5, 0.5, 22, 1}, {1, 0, 8, 7}};
     for (const auto& c : cases) {
         settings.Load(LoadableSettings(1, c.distance, c.focal, CameraSettings::MANUAL, c.aperture, 125));
-        Event process(LVEvent::PROCESS_APERTURE);
+        LVEvent process(LVEvent::PROCESS_APERTURE);
         scene.ProcessApertureHandler(process);
         EXPECT_EQ(blurs.CurrentFrame(), c.frame) << "f/" << c.aperture;
     }
@@ -89,7 +89,7 @@ TEST_F(SceneTest, PinwheelFreezesOrBlursForTheShutterPositionAndSpinsAgainInTheV
     for (const auto& [position, frame] : frames) EXPECT_EQ(PinWheelGirlScene::PinwheelFrameFor(position), frame);
     Pinwheel& pinwheel = *scene.Girl()->GetPinwheel();
     settings.Load(LoadableSettings(1, 0.5, 0.5, CameraSettings::MANUAL, 8, 500));
-    Event process(LVEvent::PROCESS_SHUTTER_SPEED);
+    LVEvent process(LVEvent::PROCESS_SHUTTER_SPEED);
     scene.ProcessShutterSpeedHandler(process);
     EXPECT_EQ(pinwheel.CurrentFrame(), 3);
     EXPECT_FALSE(pinwheel.Animation()->Visible());

@@ -1,4 +1,6 @@
 #include "controllers/StringManager.h"
+#include "events/CameraSettingEvent.h"
+#include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "harness/Harness.h"
 #include "models/CameraSettings.h"
@@ -21,7 +23,7 @@ namespace {
 struct Announcements {
     std::vector<QString> entries;
     void Listen(LumavoState* root) {
-        for (const char* type : {LVEvent::VIEW_CHANGE, LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE,
+        for (const auto& type : {LVEvent::VIEW_CHANGE, LVEvent::VIEW_QUEUED, LVEvent::FADEOUT_COMPLETE,
                                  LVEvent::MAIN_MENU_ACTION, LVEvent::LANGUAGE_CHANGED, LVEvent::APP_OPEN_OVERVIEW})
             root->AddEventListener(type, this, [this, root](Event& e) {
                 entries.push_back(e.Type() + " / " + root->CurrentView());
@@ -186,7 +188,7 @@ TEST_F(LumavoStateTest, SettersAnnounceEveryWriteEvenWhenUnchanged) {
     root->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
     root->SetCurrentMenuState(LumavoState::MENU_CLOSED);
     int resized = 0;
-    root->AddEventListener("controls resized", &resized, [&](Event&) { ++resized; });
+    root->AddEventListener(LVControlEvent::CONTROLS_RESIZED, &resized, [&](Event&) { ++resized; });
     root->SetControlsScale(1.5);
     root->SetControlsScale(1.5);
     EXPECT_EQ(resized, 2);
@@ -197,8 +199,8 @@ TEST_F(LumavoStateTest, SettersAnnounceEveryWriteEvenWhenUnchanged) {
 TEST_F(LumavoStateTest, KillTouchIsAnnouncedOnTheRootNotOnTheModel) {
     Start("en");
     int onRoot = 0, onModel = 0;
-    root->AddEventListener("kill touch", &onRoot, [&](Event&) { ++onRoot; });
-    root->cameraSettings->AddEventListener("kill touch", &onModel, [&](Event&) { ++onModel; });
+    root->AddEventListener(CameraSettingEvent::KILL_TOUCH, &onRoot, [&](Event&) { ++onRoot; });
+    root->cameraSettings->AddEventListener(CameraSettingEvent::KILL_TOUCH, &onModel, [&](Event&) { ++onModel; });
     root->KillTouch();
     EXPECT_EQ(onRoot, 1);
     EXPECT_EQ(onModel, 0);

@@ -108,7 +108,7 @@ TEST_F(StripTest, ProgramDimsAndBlinksWhenTheExposureIsOffManualNeverBlinks) {
 TEST_F(StripTest, TheTourLightsTheButtonsAndAsksForLessonsInsteadOfActing) {
     std::vector<QString> lessons;
     root.AddEventListener(LVControlEvent::EXPLANATION, &lessons,
-                          [&](Event& e) { lessons.push_back(*static_cast<LVControlEvent&>(e).controlName); });
+                          [&](LVControlEvent& e) { lessons.push_back(*e.controlName); });
     root.SetCurrentView(LumavoState::EXPLANATIONS_VIEW);
     root.SetCurrentMenuState(LumavoState::MENU_CLOSED);  // the tour opens as the menu closes
     EXPECT_EQ(strip.Buttons()[B::APERTURE]->Child("text_mc")->Alpha(), 1);

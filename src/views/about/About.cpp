@@ -251,8 +251,8 @@ void About::CloseHandler(Event&) {
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
 }
 
-void About::KeyHandler(Event& event) {
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
+void About::KeyHandler(KeyboardEvent& event) {
+    if (event.KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
 }
 
 void About::FadeOutCompleteHandler(Event&) { SetVisible(false); }

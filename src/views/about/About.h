@@ -11,6 +11,7 @@
 class ArtFrames;
 class Event;
 class HitArea;
+class KeyboardEvent;
 class LVStrings;
 class LumavoState;
 class TextField;
@@ -71,7 +72,7 @@ private:
     void LanguageChangedHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
     void CloseHandler(Event& event);
-    void KeyHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
     void FeedbackButtonHandler(Event& event);
     void EmailListButtonHandler(Event& event);
     void ThumbsUpHandler(Event& event);

@@ -206,8 +206,8 @@ void Examples::CloseHandler(Event&) {
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
 }
 
-void Examples::KeyHandler(Event& event) {
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
+void Examples::KeyHandler(KeyboardEvent& event) {
+    if (event.KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
 }
 
 void Examples::FadeOutCompleteHandler(Event&) {

@@ -11,6 +11,7 @@ class ArtFrames;
 class Bitmap;
 class Event;
 class HitArea;
+class KeyboardEvent;
 class LumavoState;
 class TextField;
 
@@ -38,7 +39,7 @@ private:
     void FadeOutCompleteHandler(Event& event);
     void ExampleHandler(Event& event);
     void CloseHandler(Event& event);
-    void KeyHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
     void Show();
     void LoadPictures();
     void Attach();

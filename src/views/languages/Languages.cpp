@@ -56,9 +56,9 @@ void Languages::Close() {
 
 void Languages::CloseHandler(Event&) { Close(); }
 
-void Languages::KeyHandler(Event& event) {
+void Languages::KeyHandler(KeyboardEvent& event) {
     // Without a stored language there is no way out but a choice.
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK && close.clip->Visible()) Close();
+    if (event.KeyCode() == KeyboardEvent::BACK && close.clip->Visible()) Close();
 }
 
 void Languages::FadeOutCompleteHandler(Event&) {

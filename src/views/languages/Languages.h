@@ -5,6 +5,7 @@
 
 class Event;
 class HitArea;
+class KeyboardEvent;
 class LanguageSelector;
 class LumavoState;
 
@@ -27,7 +28,7 @@ private:
     void ViewChangeHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
     void CloseHandler(Event& event);
-    void KeyHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
     void Layout();
 
     LumavoState* lumavoState;

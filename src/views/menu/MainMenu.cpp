@@ -131,8 +131,8 @@ void MainMenu::KillItems() {
     if (Stage* stage = GetStage()) stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &MainMenu::KeyHandler);
 }
 
-void MainMenu::KeyHandler(Event& event) {
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK)
+void MainMenu::KeyHandler(KeyboardEvent& event) {
+    if (event.KeyCode() == KeyboardEvent::BACK)
         lumavoState->SetCurrentMenuState(LumavoState::MENU_CLOSING);
 }
 

@@ -10,6 +10,7 @@ class ArtFrames;
 class ArtShape;
 class Event;
 class HitArea;
+class KeyboardEvent;
 class LumavoState;
 class LVStrings;
 class TextField;
@@ -48,7 +49,7 @@ private:
     void ItemHandler(Item item);
     void EnableItems();
     void KillItems();
-    void KeyHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
     void ResetItems();
     void WorkOutHiddenX();
     void Rescale();

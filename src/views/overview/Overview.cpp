@@ -128,8 +128,8 @@ void Overview::OkHandler(Event&) {
     Clock::Current().DelayedCall(DISMISS_DELAY, this, "dismiss", [this] { Dismiss(); });
 }
 
-void Overview::KeyHandler(Event& event) {
-    if (static_cast<KeyboardEvent&>(event).KeyCode() == KeyboardEvent::BACK) OkHandler(event);
+void Overview::KeyHandler(KeyboardEvent& event) {
+    if (event.KeyCode() == KeyboardEvent::BACK) OkHandler(event);
 }
 
 void Overview::Dismiss() {

@@ -7,6 +7,7 @@ class ArtFrames;
 class ArtShape;
 class Event;
 class HitArea;
+class KeyboardEvent;
 class LumavoState;
 class TextField;
 
@@ -29,7 +30,7 @@ private:
     void MainMenuActionHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void OkHandler(Event& event);
-    void KeyHandler(Event& event);
+    void KeyHandler(KeyboardEvent& event);
     void ResizeWhileShownHandler(Event& event);
     void Show();
     void Dismiss();

@@ -57,7 +57,7 @@ void PinWheelGirlScene::Init() {
                                                   &PinWheelGirlScene::ProcessApertureHandler);
     lumavoState->photoProcessor->AddEventListener(LVEvent::PROCESS_SHUTTER_SPEED, this,
                                                   &PinWheelGirlScene::ProcessShutterSpeedHandler);
-    Event none(CameraSettingEvent::LIGHTING_CHANGE);
+    CameraSettingEvent none(CameraSettingEvent::LIGHTING_CHANGE);
     LightingChangeHandler(none);
 }
 

@@ -40,14 +40,14 @@ void SceneBase::SetUp() {
     settings->AddEventListener(CameraSettingEvent::DISTANCE_CHANGE, this, &SceneBase::DistanceChangeHandler);
     subjectScale = subject_mc->ScaleX();
     backgroundScale = background_mc->ScaleX();
-    Event caughtUp(CameraSettingEvent::SETTINGS_LOADED);
+    CameraSettingEvent caughtUp(CameraSettingEvent::SETTINGS_LOADED);
     SettingsLoadedHandler(caughtUp);
 }
 
 void SceneBase::SettingsLoadedHandler(Event&) {
     Init();
     SetWobble();
-    Event none(CameraSettingEvent::FOCAL_LENGTH_CHANGE);
+    CameraSettingEvent none(CameraSettingEvent::FOCAL_LENGTH_CHANGE);
     FocalLengthChangeHandler(none);
     DistanceChangeHandler(none);
 }
