@@ -22,6 +22,8 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher();
 
+    // A handler takes the class of the type or a base of it. The downcast to E is sound: only an
+    // E is built from a type of E's class, and listeners are matched on the class as well.
     template <class E, class Owner, class H>
     void AddEventListener(const EventType<E>& type, Owner* owner, void (Owner::*method)(H&)) {
         static_assert(std::is_base_of_v<H, E>, "the handler must take the class of the event type, or a base of it");
@@ -44,7 +46,7 @@ public:
         AddListener(type, owner, std::string(),
                     [handler = std::move(handler)](Event& event) mutable { handler(static_cast<E&>(event)); });
     }
-    // A lambda listener for types of any class, such as a list of them, hears plain events.
+    // For a list of types of several classes: the listener takes the plain Event.
     void AddEventListener(const AnyEventType& type, const void* owner, Handler handler) {
         AddListener(type, owner, std::string(), std::move(handler));
     }
