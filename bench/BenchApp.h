@@ -5,9 +5,9 @@
 #include "app/Application.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
-#include "models/LumavoState.h"
 #include "platform/Fonts.h"
 #include "platform/LocalStore.h"
+#include "views/LumavoState.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // One frame of the live camera screen at 1920x1080 while the hand-held wobble moves the scene,
 // as a number of full-frame copies measured in the same run.
-#include "harness/Render.h"
+#include "app/Headless.h"
 
 #include <QImage>
 

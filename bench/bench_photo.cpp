@@ -2,8 +2,8 @@
 // photo alone (shutter press to finished picture, render steps included), and the whole path a
 // user waits for, from the shutter press to the photo view's first frame drawn, with the
 // settings changed between photos and for the first photo of a session.
+#include "app/Headless.h"
 #include "controllers/PhotoProcessor.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
 #include "views/scene/DerivedArt.h"

@@ -2,7 +2,7 @@
 // stage. Reports the peak resident memory after the first 100 photos and at the end: every
 // photo's buffers are released on the way back to the viewfinder, and the pictures the screen
 // keeps are bounded by what the window shows, so the peak must not grow.
-#include "harness/Render.h"
+#include "app/Headless.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
 

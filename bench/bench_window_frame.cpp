@@ -3,10 +3,10 @@
 // tick, the paint of what changed into the backing store and its flush, to a round trip that
 // proves the X server has the pixels. As a number of full-frame copies measured in the same run.
 // Run under an X server (make bench starts one).
-#include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
+#include "views/LumavoState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

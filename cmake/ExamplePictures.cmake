@@ -1,9 +1,9 @@
 # The Examples screen's pictures are photos of the real scene, taken headless with each preset
 # through the photo pipeline while building, then compiled into the resource as
-# ":/examples/preset-N.png". The generator is the application itself driven by the harness, so
-# it builds the harness sources on its own: the harness library carries the pictures.
+# ":/examples/preset-N.png". The generator is the application itself, run headless, so the app
+# library cannot carry the pictures: the shipped binary and the harness each do.
 set(_lumavo_pictures_dir "${CMAKE_CURRENT_BINARY_DIR}/examples")
-add_executable(lumavo_example_pictures tools/lumavo_example_pictures.cpp ${LUMAVO_HARNESS_SOURCES})
+add_executable(lumavo_example_pictures tools/lumavo_example_pictures.cpp)
 target_link_libraries(lumavo_example_pictures PRIVATE lumavo_app)
 
 set(_lumavo_pictures "")
@@ -25,10 +25,12 @@ foreach(_number RANGE 1 9)
 endforeach()
 add_custom_target(lumavo_example_photos DEPENDS ${_lumavo_stamps})
 
-# The pictures are PNGs already; compressing them again would only cost time.
-qt_add_resources(lumavo_harness "example_pictures" PREFIX "/examples" BASE "${_lumavo_pictures_dir}"
-  FILES ${_lumavo_pictures} OPTIONS -no-compress OUTPUT_TARGETS _lumavo_picture_targets)
-# Only the compiled resource waits for the photos; the harness's own sources build meanwhile.
-foreach(_target IN LISTS _lumavo_picture_targets)
-  add_dependencies(${_target} lumavo_example_photos)
+# The pictures are PNGs already; compressing them again would only cost time. Only the compiled
+# resource waits for the photos; the other sources build meanwhile.
+foreach(_carrier lumavo lumavo_harness)
+  qt_add_resources(${_carrier} "example_pictures" PREFIX "/examples" BASE "${_lumavo_pictures_dir}"
+    FILES ${_lumavo_pictures} OPTIONS -no-compress OUTPUT_TARGETS _lumavo_picture_targets)
+  foreach(_target IN LISTS _lumavo_picture_targets)
+    add_dependencies(${_target} lumavo_example_photos)
+  endforeach()
 endforeach()

@@ -10,7 +10,7 @@ set(WEB_APP_STORE "https://lumavo.example/store" CACHE STRING
     "The app's store page, opened by the About screen's like dialog")
 
 add_executable(lumavo_web_addresses tools/lumavo_web_addresses.cpp src/platform/WebAddress.cpp)
-target_include_directories(lumavo_web_addresses PRIVATE src)
+target_include_directories(lumavo_web_addresses PRIVATE "${CMAKE_BINARY_DIR}/include/platform")
 target_link_libraries(lumavo_web_addresses PRIVATE Qt6::Core)
 
 set(_lumavo_generated_dir "${CMAKE_BINARY_DIR}/generated")
@@ -22,5 +22,5 @@ add_custom_command(
   DEPENDS lumavo_web_addresses
   COMMENT "Checking the About screen's web addresses"
   VERBATIM)
-target_sources(lumavo_app PRIVATE "${_lumavo_generated_dir}/WebAddresses.h")
-target_include_directories(lumavo_app PRIVATE "${_lumavo_generated_dir}")
+target_sources(lumavo_views PRIVATE "${_lumavo_generated_dir}/WebAddresses.h")
+target_include_directories(lumavo_views PRIVATE "${_lumavo_generated_dir}")

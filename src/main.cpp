@@ -1,18 +1,18 @@
-#include "app/CommandLine.h"
 #include "_dev/Stats.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/Headless.h"
 #include "app/RenderCommand.h"
+#include "app/ScreenshotCommand.h"
 #include "app/SheetCommand.h"
 #include "app/WindowReport.h"
 #include "app/WindowSystemStart.h"
-#include "harness/Render.h"
-#include "harness/Screenshot.h"
-#include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/ScreenDensity.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
+#include "views/LumavoState.h"
 #include "views/scene/DerivedArt.h"
 
 #include "LumavoVersion.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Lumavo");
     QGuiApplication::setOrganizationName("Lumavo");
     if (!Fonts::Register()) return 1;
-    if (options.command == CommandLine::Command::Screenshot) return TakeScreenshot(options);
+    if (options.command == CommandLine::Command::Screenshot) return RunScreenshot(options);
     if (options.command == CommandLine::Command::Render) return RunRender(options, TakeHeadlessPhoto);
     if (options.command == CommandLine::Command::Sheet) return RunSheet(options, TakeHeadlessPhoto);
     if (options.dpi) ScreenDensity::SetOverride(*options.dpi);

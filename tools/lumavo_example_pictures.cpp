@@ -2,14 +2,14 @@
 // at the size the screen shows it: lumavo_example_pictures NUMBER OUTPUT.png. The build runs it
 // once per preset, so the screen's pictures always show what the photo pipeline makes of them.
 #include "app/Application.h"
+#include "app/Headless.h"
+#include "app/HeadlessStage.h"
 #include "controllers/StringManager.h"
-#include "harness/Harness.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Fonts.h"
 #include "platform/LocalStore.h"
 #include "views/examples/ExamplePresets.h"
+#include "views/LumavoState.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -56,16 +56,16 @@ int main(int argc, char** argv) {
     }
     LocalStore::SetDirectory(store.path());
     LocalStore(StringManager::STORE_NAME).SetValue(StringManager::LANGUAGE_KEY, StringManager::ENGLISH);
-    Harness::Options options;
+    HeadlessStage::Options options;
     options.width = STAGE_WIDTH;
     options.height = STAGE_HEIGHT;
     options.storeDirectory = store.path();
-    Harness harness(options, [] { return CreateLumavo(); });
-    harness.Advance(SETTLE_SECONDS);
+    HeadlessStage run(options, [] { return CreateLumavo(); });
+    run.Advance(SETTLE_SECONDS);
 
     // As a tap on the example does: the camera keeps the preset's own pair through the load.
-    static_cast<LumavoState*>(harness.Root())->cameraSettings->SetPhotoIsExamplePhoto(true);
-    const QImage photo = TakePhoto(harness, ExamplePresets::All()[number - 1]);
+    static_cast<LumavoState*>(run.Root())->cameraSettings->SetPhotoIsExamplePhoto(true);
+    const QImage photo = TakePhoto(run, ExamplePresets::All()[number - 1]);
     if (photo.isNull()) {
         std::fprintf(stderr, "lumavo_example_pictures: the camera screen made no photo of preset %d\n", number);
         return 1;

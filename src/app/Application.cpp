@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
-#include "models/LumavoState.h"
 #include "views/about/About.h"
 #include "views/camera/LumavoView.h"
 #include "views/examples/Examples.h"
 #include "views/languages/Languages.h"
+#include "views/LumavoState.h"
 #include "views/photo/SnappedPhotoView.h"
 
 std::unique_ptr<LumavoState> CreateLumavo() {

@@ -3,7 +3,7 @@
 #include "controllers/StringManager.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
+#include "views/LumavoState.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "app/PhotoReport.h"
 
 #include "app/CommandLineOptions.h"
-#include "controllers/ExposureCalculator.h"
 #include "controllers/StringManager.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
 #include "views/LabelFormatter.h"
+#include "views/LumavoState.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/SnappedPhotoView.h"
 

@@ -3,11 +3,11 @@
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
+#include "views/LumavoState.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,9 +1,8 @@
 #include "controllers/PhotoProcessor.h"
 
-#include "controllers/ExposureCalculator.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/BlurFilter.h"
@@ -11,9 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/PixelMemory.h"
 #include "platform/RowBands.h"
-#include "views/photo/IsoNoise.h"
-#include "views/photo/ProcessingPhotoWait.h"
-#include "views/photo/ShutterCurtain.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -91,43 +87,6 @@ Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
     return bitmap;
 }
 
-// Puts a parked object on the root as its topmost child.
-template <class T>
-void ShowOnTop(LumavoState& root, std::unique_ptr<T>& parked, T* object) {
-    if (parked)
-        root.AddChild(std::move(parked));
-    else
-        root.SetChildIndex(object, root.NumChildren() - 1);
-}
-
-template <class T>
-void Park(std::unique_ptr<T>& parked, T* object) {
-    if (DisplayObject* parent = object->Parent())
-        parked.reset(static_cast<T*>(parent->RemoveChild(object).release()));
-}
-
-// The camera screen's parts that a photo is made from; any of them missing means no photo.
-struct ScreenLayers {
-    explicit ScreenLayers(const DisplayObject& screen) {
-        viewfinder = screen.Child("viewfinderComplete_mc");
-        window = viewfinder ? viewfinder->Child("viewfinderWindow_mc") : nullptr;
-        const DisplayObject* wrapper = screen.Child("scenesWrapper_mc");
-        const DisplayObject* scene = wrapper ? wrapper->Child("scene_mc") : nullptr;
-        const DisplayObject* content = scene ? scene->Child("content_mc") : nullptr;
-        if (!content) return;
-        subject = content->Child("subject_mc");
-        background = content->Child("background_mc");
-        darkness = content->Child("darkness_mc");
-    }
-    bool Complete() const { return window && subject && background && darkness; }
-
-    DisplayObject* viewfinder = nullptr;
-    DisplayObject* window = nullptr;
-    DisplayObject* subject = nullptr;
-    DisplayObject* background = nullptr;
-    DisplayObject* darkness = nullptr;
-};
-
 // Hides layers for one drawing and gives them back their own visibility afterwards.
 class HiddenLayers {
 public:
@@ -148,16 +107,10 @@ private:
 };
 }  // namespace
 
-PhotoProcessor::PhotoProcessor(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      parkedCurtain(std::make_unique<ShutterCurtain>()),
-      parkedWait(std::make_unique<ProcessingPhotoWait>()) {
-    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PhotoProcessor::ViewChangeHandler);
+PhotoProcessor::PhotoProcessor(CameraSettings& settings, PhotoScreens& screens) : settings(settings), screens(screens) {
     // Wakes the audio output now, so the first shutter sound starts without a lag.
     silentSound.Play();
-    shutterCurtain = parkedCurtain.get();
-    processingPhotoWait = parkedWait.get();
-    if (lumavoState->photo) brightness = lumavoState->photo->GetColorTransform();
+    if (DisplayObject* container = screens.PhotoContainer()) brightness = container->GetColorTransform();
 }
 
 PhotoProcessor::~PhotoProcessor() { Clock::Current().ForgetOwner(this); }
@@ -221,12 +174,8 @@ ColorTransform PhotoProcessor::Brightness(double exposureValue) const {
     return lifted;
 }
 
-void PhotoProcessor::ViewChangeHandler(Event&) {
-    const QString& view = lumavoState->CurrentView();
-    if (view == LumavoState::SHUTTER_CURTAIN_VIEW)
-        Expose();
-    else if (view == LumavoState::VIEWFINDER_VIEW && photo)
-        DeletePhoto();
+void PhotoProcessor::Discard() {
+    if (photo) DeletePhoto();
 }
 
 void PhotoProcessor::Expose() {
@@ -234,35 +183,33 @@ void PhotoProcessor::Expose() {
     // A new exposure replaces one still under way.
     clock.KillDelayedCallsTo(this, &PhotoProcessor::ShutterClosed);
     clock.KillDelayedCallsTo(this, &PhotoProcessor::Render);
-    Park(parkedWait, processingPhotoWait);
+    screens.ShowDeveloping(false);
     shutterPart1.Play();
-    ShowOnTop(*lumavoState, parkedCurtain, shutterCurtain);
-    clock.DelayedCall(ExposureTime(lumavoState->cameraSettings->ShutterSpeedValue()), this,
-                      &PhotoProcessor::ShutterClosed);
+    screens.ShowCurtain(true);
+    clock.DelayedCall(ExposureTime(settings.ShutterSpeedValue()), this, &PhotoProcessor::ShutterClosed);
 }
 
 void PhotoProcessor::ShutterClosed() {
     shutterPart2.Play();
-    Park(parkedCurtain, shutterCurtain);
-    ShowOnTop(*lumavoState, parkedWait, processingPhotoWait);
+    screens.ShowCurtain(false);
+    screens.ShowDeveloping(true);
     Clock::Current().DelayedCall(WAIT_TIME, this, &PhotoProcessor::Render);
 }
 
 void PhotoProcessor::Render() {
-    DisplayObject* container = lumavoState->photo;
-    DisplayObject* screen = lumavoState->scene;
-    if (container && screen) {
+    DisplayObject* container = screens.PhotoContainer();
+    const PhotoScreens::CameraLayers layers = screens.Camera();
+    if (container && layers.screen) {
         if (photo) DeletePhoto();
-        MakePhoto(*container, *screen);
+        MakePhoto(*container, layers);
     }
-    Park(parkedWait, processingPhotoWait);
-    lumavoState->SetCurrentView(LumavoState::PHOTO_VIEW);
+    screens.ShowDeveloping(false);
+    screens.PhotoReady();
 }
 
-void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) {
-    const ScreenLayers layers(screen);
+void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::CameraLayers& layers) {
     if (!layers.Complete()) return;
-    CameraSettings& settings = *lumavoState->cameraSettings;
+    DisplayObject& screen = *layers.screen;
 
     DispatchEvent(LVEvent(LVEvent::PROCESS_APERTURE));
     DispatchEvent(LVEvent(LVEvent::PROCESS_SHUTTER_SPEED));
@@ -320,7 +267,7 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, DisplayObject& screen) 
     ApplyInBands(*p.composite, steps);
     Bitmap* compositeBitmap = AddBitmap(container, p.composite);
 
-    auto* grain = container.AddChild(std::make_unique<IsoNoise>());
+    DisplayObject* grain = container.AddChild(screens.NewGrain());
     grain->SetBlend(BlendMode::Screen);
     grain->SetWidth(compositeBitmap->Width());
     grain->SetHeight(compositeBitmap->Height());

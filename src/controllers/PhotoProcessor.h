@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/PhotoScreens.h"
 #include "platform/BlurFilter.h"
 #include "platform/ColorMatrix.h"
 #include "platform/ColorTransform.h"
@@ -15,15 +16,13 @@
 
 class Bitmap;
 class BitmapData;
+class CameraSettings;
 class DisplayObject;
-class LumavoState;
-class ProcessingPhotoWait;
-class ShutterCurtain;
 
 // Takes the photo: exposes behind the shutter curtain for the shutter time, then renders what
 // the viewfinder window shows, with the blur, shake, ISO look, brightness and grain of the
 // settings, into the photo container, and writes the shake and blur it used into the model.
-// The photo lives until the viewfinder shows again.
+// The screens it draws from and shows come from the view side; the photo lives until Discard.
 class PhotoProcessor : public EventDispatcher {
 public:
     static constexpr double MIN_EXPOSURE_TIME = 0.1;
@@ -38,8 +37,14 @@ public:
     static constexpr double ISO_ADJUSTMENT_PER_STEP = 4;
     static constexpr double SPARE_SECONDS = 60;
 
-    explicit PhotoProcessor(LumavoState* lumavoState);
+    PhotoProcessor(CameraSettings& settings, PhotoScreens& screens);
     ~PhotoProcessor() override;
+
+    // Opens the shutter for the exposure time, then develops and shows the photo; a new exposure
+    // replaces one still under way.
+    void Expose();
+    // Gives the current photo's memory back, if there is one.
+    void Discard();
 
     // How fast the subject moves now, as a fraction of its full speed.
     void SetSubjectSpeed(double speed) { subjectSpeed = speed; }
@@ -67,25 +72,19 @@ private:
         Bitmap* finalBitmap = nullptr;
     };
 
-    void ViewChangeHandler(Event& event);
-    void Expose();
     void ShutterClosed();
     void Render();
-    void MakePhoto(DisplayObject& container, DisplayObject& screen);
+    void MakePhoto(DisplayObject& container, const PhotoScreens::CameraLayers& layers);
     void DeletePhoto();
     std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor);
     void ReleaseSpareImages();
 
-    LumavoState* lumavoState;
+    CameraSettings& settings;
+    PhotoScreens& screens;
     double subjectSpeed = 1;
     Sound shutterPart1{":/sounds/ShutterPart1.wav"};
     Sound shutterPart2{":/sounds/ShutterPart2.wav"};
     Sound silentSound{":/sounds/SilentSound.wav"};
-    // Both are parked here while they are off the stage.
-    std::unique_ptr<ShutterCurtain> parkedCurtain;
-    std::unique_ptr<ProcessingPhotoWait> parkedWait;
-    ShutterCurtain* shutterCurtain = nullptr;
-    ProcessingPhotoWait* processingPhotoWait = nullptr;
     BlurFilter blurFilter{0, 0};
     ColorTransform brightness;
     std::optional<Photo> photo;

@@ -1,7 +1,7 @@
 #include "controllers/StringManager.h"
 
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
+#include "platform/EventDispatcher.h"
 #include "platform/LocalStore.h"
 #include "strings/DA.h"
 #include "strings/DE.h"
@@ -21,8 +21,8 @@
 #include <functional>
 #include <map>
 
-StringManager::StringManager(LumavoState* lumavoState)
-    : lumavoState(lumavoState), store(std::make_unique<LocalStore>(STORE_NAME)) {}
+StringManager::StringManager(EventDispatcher* hub)
+    : hub(hub), store(std::make_unique<LocalStore>(STORE_NAME)) {}
 
 StringManager::~StringManager() = default;
 
@@ -55,5 +55,5 @@ void StringManager::SetLanguage(const QString& code) {
     // A failed write is reported by the store; the language still applies for this run.
     store->SetValue(LANGUAGE_KEY, code);
     languageID = code;
-    lumavoState->DispatchEvent(LVEvent(LVEvent::LANGUAGE_CHANGED));
+    hub->DispatchEvent(LVEvent(LVEvent::LANGUAGE_CHANGED));
 }

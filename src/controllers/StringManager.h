@@ -6,11 +6,11 @@
 
 #include <memory>
 
+class EventDispatcher;
 class LocalStore;
-class LumavoState;
 
 // Holds the current string table, switches it by language code, keeps the choice in the store
-// "Lumavo" under "lang" and has the root announce "language changed".
+// "Lumavo" under "lang" and has the hub (the display root) announce "language changed".
 class StringManager {
 public:
     static constexpr const char* DANISH = "da";
@@ -31,7 +31,7 @@ public:
     static constexpr const char* STORE_NAME = "Lumavo";
     static constexpr const char* LANGUAGE_KEY = "lang";
 
-    explicit StringManager(LumavoState* lumavoState);
+    explicit StringManager(EventDispatcher* hub);
     ~StringManager();
     StringManager(const StringManager&) = delete;
     StringManager& operator=(const StringManager&) = delete;
@@ -48,7 +48,7 @@ public:
     static std::unique_ptr<LVStrings> TableFor(const QString& code);
 
 private:
-    LumavoState* lumavoState;
+    EventDispatcher* hub;
     std::unique_ptr<LocalStore> store;
     std::unique_ptr<LVStrings> table;
     QString languageID;

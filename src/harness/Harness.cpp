@@ -1,56 +1,26 @@
 #include "harness/Harness.h"
 
-#include "platform/LocalStore.h"
-#include "platform/PicturesFolder.h"
-#include "platform/Random.h"
-#include "platform/ScreenDensity.h"
-#include "platform/TouchScreen.h"
-
 #include <QDir>
 #include <QFileInfo>
 
 Harness::Harness(RootFactory makeRoot) : Harness(Options{}, std::move(makeRoot)) {}
 
-Harness::Harness(Options options, RootFactory makeRoot) {
-    Clock::Install(&clock);
-    Random::Seed(options.seed);
-    ScreenDensity::SetOverride(options.dpi);
-    if (options.touchScreen) TouchScreen::SetOverride(*options.touchScreen);
-    if (options.storeDirectory.isEmpty()) {
-        tempStore = std::make_unique<QTemporaryDir>();
-        storeDirectory = tempStore->path();
-    } else {
-        storeDirectory = options.storeDirectory;
-    }
-    LocalStore::SetDirectory(storeDirectory);
-    PicturesFolder::SetOverride(QDir(storeDirectory).filePath("Pictures"));
-    sounds = &SoundPlayer::Install(std::make_unique<SoundRecorder>());
-    browser = &Browser::Install(std::make_unique<BrowserRecorder>());
-    stage = std::make_unique<Stage>(options.width, options.height);
-    if (makeRoot) root = stage->AddChild(makeRoot());
-}
-
-Harness::~Harness() {
-    // The tree goes before the clock it schedules on.
-    stage.reset();
-    Clock::Install(nullptr);
-    SoundPlayer::Reset();
-    Browser::Reset();
-    ScreenDensity::ClearOverride();
-    TouchScreen::ClearOverride();
-    LocalStore::SetDirectory(QString());
-    PicturesFolder::ClearOverride();
+Harness::Harness(Options options, RootFactory makeRoot)
+    : HeadlessStage(std::move(options)),
+      sounds(&SoundPlayer::Install(std::make_unique<SoundRecorder>())),
+      browser(&Browser::Install(std::make_unique<BrowserRecorder>())) {
+    MakeRoot(makeRoot);
 }
 
 void Harness::Tap(QPointF point) {
-    stage->TouchBegin(0, point);
-    stage->TouchEnd(0, point);
+    GetStage().TouchBegin(0, point);
+    GetStage().TouchEnd(0, point);
 }
 
 QPointF Harness::CenterOf(const QString& name) const {
-    const DisplayObject* object = root ? (root->Name() == name ? root : root->FindByName(name)) : nullptr;
-    if (!object || object->GetStage() != stage.get()) return {-1, -1};
-    return object->GetBounds(stage.get()).center();
+    const DisplayObject* object = Root() ? (Root()->Name() == name ? Root() : Root()->FindByName(name)) : nullptr;
+    if (!object || object->GetStage() != &GetStage()) return {-1, -1};
+    return object->GetBounds(object->GetStage()).center();
 }
 
 bool Harness::TapNamed(const QString& name) {

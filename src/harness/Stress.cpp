@@ -1,19 +1,19 @@
 #include "harness/Stress.h"
 
 #include "app/Application.h"
-#include "controllers/ExposureCalculator.h"
 #include "controllers/PhotoProcessor.h"
-#include "controllers/Round.h"
 #include "controllers/StringManager.h"
 #include "harness/Harness.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
+#include "models/Round.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "views/ExpandedControlBase.h"
 #include "views/LabelFormatter.h"
+#include "views/LumavoState.h"
 #include "views/photo/ShutterButton.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "models/CameraSettings.h"
 
-#include "controllers/ExposureCalculator.h"
-#include "controllers/Round.h"
 #include "events/CameraSettingEvent.h"
+#include "models/ExposureCalculator.h"
 #include "models/LoadableSettings.h"
+#include "models/Round.h"
 
 #include <algorithm>
 #include <cstddef>

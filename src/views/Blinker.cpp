@@ -1,7 +1,7 @@
 #include "views/Blinker.h"
 
-#include "models/LumavoState.h"
 #include "platform/DisplayObject.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "views/FadeTransition.h"
 
-#include "models/LumavoState.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "views/LabelFormatter.h"
 
-#include "controllers/Round.h"
+#include "models/Round.h"
 
 #include <QLocale>
 

@@ -4,11 +4,11 @@
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/SliderEvent.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/LVSlider.h"
 #include "views/menu/FittedText.h"
 

@@ -4,12 +4,12 @@
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 #include <array>

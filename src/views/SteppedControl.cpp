@@ -4,15 +4,15 @@
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/SliderEvent.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/LVSlider.h"
-#include "views/MinusPlusButtons.h"
 #include "views/menu/FittedText.h"
+#include "views/MinusPlusButtons.h"
 
 SteppedControl::SteppedControl(LumavoState* lumavoState, const Ladder& ladder)
     : ExpandedControlBase(lumavoState), ladder(ladder) {

@@ -1,13 +1,13 @@
+#include "app/Headless.h"
 #include "controllers/StringManager.h"
-#include "harness/Render.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
-#include "views/FontRule.h"
 #include "views/about/About.h"
+#include "views/FontRule.h"
 #include "views/languages/LanguageSelector.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "controllers/StringManager.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
-#include "views/ExpandedControlBase.h"
 #include "views/controls/CompactControls.h"
+#include "views/ExpandedControlBase.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 #include <gtest/gtest.h>

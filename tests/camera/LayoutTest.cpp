@@ -1,9 +1,9 @@
-#include "harness/Render.h"
-#include "models/LumavoState.h"
+#include "app/Headless.h"
 #include "support/LumavoApp.h"
 #include "views/camera/LumavoView.h"
 #include "views/camera/Viewfinder.h"
 #include "views/controls/CompactControls.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "harness/Harness.h"
-#include "models/LumavoState.h"
 #include "platform/Clip.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "views/ExpandedControlBase.h"
+#include "views/LumavoState.h"
 
 #include <QString>
 

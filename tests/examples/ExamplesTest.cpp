@@ -1,11 +1,10 @@
+#include "app/Headless.h"
 #include "controllers/PhotoProcessor.h"
 #include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -13,8 +12,9 @@
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "support/LumavoApp.h"
-#include "views/LabelFormatter.h"
 #include "views/examples/Examples.h"
+#include "views/LabelFormatter.h"
+#include "views/LumavoState.h"
 #include "views/photo/SnappedPhotoView.h"
 
 #include <gtest/gtest.h>

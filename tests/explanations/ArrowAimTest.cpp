@@ -1,8 +1,8 @@
-#include "models/LumavoState.h"
 #include "platform/Stage.h"
 #include "support/LumavoApp.h"
 #include "views/controls/CompactControls.h"
 #include "views/explanations/Arrow.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "events/LVControlEvent.h"
-#include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -10,6 +9,7 @@
 #include "views/explanations/DrawnCircle.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

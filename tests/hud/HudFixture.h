@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "support/LumavoApp.h"
+#include "views/LumavoState.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
-#include "controllers/ExposureCalculator.h"
 #include "events/LVControlEvent.h"
+#include "models/ExposureCalculator.h"
 #include "models/LoadableSettings.h"
 #include "platform/TextField.h"
 #include "views/Blinker.h"

@@ -1,7 +1,6 @@
+#include "app/Headless.h"
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "harness/Render.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
@@ -9,8 +8,9 @@
 #include "strings/LVStrings.h"
 #include "support/EmbeddedGlyphs.h"
 #include "support/LumavoApp.h"
-#include "views/languages/LanguageSelector.h"
 #include "views/languages/Languages.h"
+#include "views/languages/LanguageSelector.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/controls/CompactControls.h"
+#include "views/LumavoState.h"
 #include "views/menu/MainMenu.h"
 #include "views/menu/MenuControlsBg.h"
 

@@ -1,7 +1,7 @@
 #include "events/LVControlEvent.h"
-#include "models/LumavoState.h"
-#include "views/ControlNames.h"
 #include "support/LumavoApp.h"
+#include "views/ControlNames.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

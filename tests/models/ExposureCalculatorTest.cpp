@@ -1,9 +1,9 @@
-#include "controllers/ExposureCalculator.h"
-#include "controllers/Round.h"
 #include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
+#include "models/ExposureCalculator.h"
 #include "models/LoadableSettings.h"
 #include "models/ModelRecorder.h"
+#include "models/Round.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controllers/ExposureCalculator.h"
 #include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
+#include "models/ExposureCalculator.h"
 
 #include <string>
 #include <vector>

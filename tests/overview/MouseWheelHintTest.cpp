@@ -1,12 +1,12 @@
 #include "controllers/StringManager.h"
 #include "events/LVControlEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "support/LumavoApp.h"
 #include "views/ControlNames.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "controllers/PhotoProcessor.h"
 #include "photo/PhotoApp.h"
 #include "platform/ColorTransformFilter.h"
+#include "views/photo/RootPhotoScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(PhotoLook, StopsAddToTheOffsetsOfTheCopiedTransform) {
     own.greenOffset = -30;
     own.blueOffset = 200;
     app.Root().photo->SetColorTransform(own);
-    PhotoProcessor processor(&app.Root());
+    PhotoProcessor processor(*app.Root().cameraSettings, *app.Root().photoScreens);
     const struct { double stops; double red, green, blue; QRgb onGrey100; } cases[] = {
         {0, 20, -30, 200, qRgb(70, 70, 255)},
         {1, 71, 21, 251, qRgb(121, 121, 255)},
@@ -82,7 +83,6 @@ TEST(PhotoLook, StopsAddToTheOffsetsOfTheCopiedTransform) {
         ColorTransformFilter(lifted).Apply(grey);
         EXPECT_EQ(grey.pixel(1, 1), c.onGrey100) << c.stops << " stops";
     }
-    app.Root().RemoveListenersOf(&processor);
 }
 
 TEST(PhotoLook, HighIsoDarkensStiffensAndGrains) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/Headless.h"
 #include "controllers/PhotoProcessor.h"
 #include "events/LVEvent.h"
-#include "harness/Render.h"
-#include "models/LumavoState.h"
 #include "platform/BitmapData.h"
 #include "support/LumavoApp.h"
+#include "views/LumavoState.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
+#include "app/Headless.h"
 #include "events/LVEvent.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
 #include "photo/PhotoApp.h"

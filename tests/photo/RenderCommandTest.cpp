@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/Headless.h"
 #include "app/RenderCommand.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "harness/Render.h"
+#include "app/Headless.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
+#include "views/LumavoState.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/SnappedPhotoView.h"
 

@@ -4,10 +4,10 @@
 #include "events/LVEvent.h"
 #include "harness/Harness.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
 #include "strings/EN.h"
+#include "views/LumavoState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "_dev/Stats.h"
 #include "harness/Harness.h"
-#include "models/LumavoState.h"
 #include "platform/TextField.h"
 #include "views/Blinker.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "controllers/ExposureCalculator.h"
+#include "app/Headless.h"
 #include "events/LVControlEvent.h"
 #include "models/CameraSettings.h"
+#include "models/ExposureCalculator.h"
 #include "models/LoadableSettings.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
-#include "harness/Render.h"
 #include "support/LumavoApp.h"
 #include "views/Blinker.h"
-#include "views/ExpandedControlBase.h"
 #include "views/controls/CompactControls.h"
+#include "views/ExpandedControlBase.h"
+#include "views/LumavoState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "controllers/StringManager.h"
-#include "models/LumavoState.h"
 #include "platform/LocalStore.h"
+#include "views/LumavoState.h"
 
 LumavoApp::LumavoApp() : LumavoApp(Options{}) {}
 

@@ -3,7 +3,6 @@
 #include "WebAddresses.h"
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Browser.h"
@@ -14,6 +13,7 @@
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 #include <tuple>

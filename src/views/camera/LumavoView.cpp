@@ -1,8 +1,7 @@
 #include "views/camera/LumavoView.h"
 
-#include "controllers/Round.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
+#include "models/Round.h"
 #include "platform/Art.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
@@ -15,6 +14,7 @@
 #include "views/gestures/DistanceFocalLengthHUD.h"
 #include "views/gestures/GestureHints.h"
 #include "views/hud/ViewfinderHUD.h"
+#include "views/LumavoState.h"
 #include "views/menu/BlackMenuCover.h"
 #include "views/menu/MainMenu.h"
 #include "views/menu/MenuControlsBg.h"

@@ -1,14 +1,13 @@
 #include "views/controls/CompactControls.h"
 
 #include "controllers/DeviceInfo.h"
-#include "controllers/ExposureCalculator.h"
-#include "controllers/Round.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/Constants.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
+#include "models/Round.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
@@ -24,9 +23,10 @@
 #include "views/LabelFormatter.h"
 #include "views/LightingControl.h"
 #include "views/LightingIcons.h"
+#include "views/LumavoState.h"
+#include "views/menu/FittedText.h"
 #include "views/ModeControl.h"
 #include "views/ShutterSpeedControl.h"
-#include "views/menu/FittedText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Bitmap.h"
@@ -14,8 +13,9 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/examples/ExamplePresets.h"
+#include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 #include <QImage>

@@ -2,7 +2,6 @@
 
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
@@ -12,6 +11,7 @@
 #include "views/explanations/ControlPlaces.h"
 #include "views/explanations/DrawnCircle.h"
 #include "views/explanations/ExplanationsContent.h"
+#include "views/LumavoState.h"
 
 #include <QTransform>
 

@@ -4,13 +4,13 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/Constants.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "views/gestures/DistanceFocalLengthControl.h"
 
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 #include <cmath>

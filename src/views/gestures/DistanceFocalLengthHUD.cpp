@@ -5,7 +5,6 @@
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
@@ -13,8 +12,9 @@
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
 #include "views/FontRule.h"
-#include "views/LabelFormatter.h"
 #include "views/gestures/AmountMeter.h"
+#include "views/LabelFormatter.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -14,6 +13,7 @@
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 #include <array>

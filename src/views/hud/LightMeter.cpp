@@ -1,11 +1,11 @@
 #include "views/hud/LightMeter.h"
 
-#include "controllers/ExposureCalculator.h"
 #include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
 #include "platform/Art.h"
 #include "views/Blinker.h"
+#include "views/LumavoState.h"
 
 LightMeter::LightMeter(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("lightMeter_mc");

@@ -1,18 +1,18 @@
 #include "views/hud/ViewfinderHUD.h"
 
-#include "controllers/ExposureCalculator.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/ExposureCalculator.h"
 #include "platform/Art.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "views/AutoValueBlink.h"
 #include "views/Blinker.h"
 #include "views/ControlNames.h"
-#include "views/LabelFormatter.h"
 #include "views/hud/LightMeter.h"
+#include "views/LabelFormatter.h"
+#include "views/LumavoState.h"
 
 #include <QLocale>
 

@@ -2,13 +2,13 @@
 
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "views/FontRule.h"
 #include "views/languages/Languages.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "views/languages/LanguageSelector.h"
+#include "views/LumavoState.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "views/menu/BlackMenuCover.h"
 
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/Swatch.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
 
 BlackMenuCover::BlackMenuCover(LumavoState* lumavoState) : lumavoState(lumavoState) {
     SetName("blackMenuCover_mc");

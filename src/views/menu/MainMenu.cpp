@@ -3,7 +3,6 @@
 #include "controllers/StringManager.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
@@ -13,6 +12,7 @@
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
 
 namespace {
 constexpr double BUTTON_WIDTH = 90;

@@ -3,7 +3,6 @@
 #include "controllers/DeviceInfo.h"
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
@@ -12,9 +11,10 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/explanations/Arrow.h"
 #include "views/explanations/ControlPlaces.h"
+#include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 namespace {

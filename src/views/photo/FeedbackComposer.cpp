@@ -1,8 +1,8 @@
 #include "views/photo/FeedbackComposer.h"
 
-#include "controllers/ExposureCalculator.h"
-#include "controllers/Round.h"
 #include "models/CameraSettings.h"
+#include "models/ExposureCalculator.h"
+#include "models/Round.h"
 #include "platform/Random.h"
 #include "strings/LVStrings.h"
 

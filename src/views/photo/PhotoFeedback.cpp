@@ -4,7 +4,6 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
@@ -13,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 #include "views/photo/SnappedPhotoView.h"
 
 #include <cmath>

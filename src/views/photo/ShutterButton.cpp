@@ -3,13 +3,13 @@
 #include "controllers/DeviceInfo.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/MethodKey.h"
 #include "platform/Stage.h"
 #include "views/ControlNames.h"
+#include "views/LumavoState.h"
 
 namespace {
 constexpr const char* ART = "camera";

@@ -1,12 +1,12 @@
 #include "views/scene/SceneBase.h"
 
-#include "controllers/Round.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "models/LumavoState.h"
+#include "models/Round.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
 
 
 SceneBase::SceneBase(LumavoState* lumavoState, std::unique_ptr<Clip> content) : lumavoState(lumavoState) {

@@ -1,9 +1,9 @@
 #include "views/scene/SceneFadeCover.h"
 
 #include "events/LVEvent.h"
-#include "models/LumavoState.h"
 #include "platform/Swatch.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
 
 namespace {
 constexpr unsigned COVER_COLOR = 0x0c0d11;

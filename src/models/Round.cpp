@@ -1,4 +1,4 @@
-#include "controllers/Round.h"
+#include "models/Round.h"
 
 #include <cmath>
 

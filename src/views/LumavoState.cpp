@@ -1,4 +1,4 @@
-#include "models/LumavoState.h"
+#include "views/LumavoState.h"
 
 #include "controllers/PhotoProcessor.h"
 #include "controllers/StringManager.h"
@@ -11,6 +11,7 @@
 #include "platform/Stage.h"
 #include "views/Blinker.h"
 #include "views/FadeTransition.h"
+#include "views/photo/RootPhotoScreens.h"
 
 LumavoState::LumavoState(const ViewFactory& createViews) {
     SetName("lumavoState");
@@ -37,7 +38,8 @@ void LumavoState::StartUp() {
     ready.Dispatch();
     cameraSettings->Load(LoadableSettings());
     // The factory has set `scene` and `photo` already.
-    photoProcessor = std::make_unique<PhotoProcessor>(this);
+    photoScreens = std::make_unique<RootPhotoScreens>(*this);
+    photoProcessor = std::make_unique<PhotoProcessor>(*cameraSettings, *photoScreens);
     idleFadeTransition = std::make_unique<FadeTransition>(this, &idleFadeTransition);
     fadeTransition = idleFadeTransition.get();
     WhenOnStage([this](Stage& stage) {

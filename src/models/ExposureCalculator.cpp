@@ -1,8 +1,8 @@
-#include "controllers/ExposureCalculator.h"
+#include "models/ExposureCalculator.h"
 
-#include "controllers/Round.h"
 #include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
+#include "models/Round.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,6 +15,7 @@ class CameraSettings;
 class Event;
 class FadeTransition;
 class PhotoProcessor;
+class RootPhotoScreens;
 class Stage;
 class StringManager;
 
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<StringManager> strings;
     std::unique_ptr<Blinker> blinker;
     std::unique_ptr<CameraSettings> cameraSettings;
+    std::unique_ptr<RootPhotoScreens> photoScreens;
     std::unique_ptr<PhotoProcessor> photoProcessor;
     // The camera screen and the photo container, once those views exist.
     DisplayObject* scene = nullptr;
