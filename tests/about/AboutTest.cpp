@@ -352,25 +352,3 @@ TEST_P(AboutTexts, FitTheirFieldsInTheirRoleFont) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, AboutTexts, ::testing::ValuesIn(LanguageSelector::LANGUAGES),
                          [](const auto& info) { return std::string(info.param.code); });
 
-// Writes the About screen into $LUMAVO_SCREENSHOTS: the page and each dialog, wide and narrow.
-TEST(AboutScreenshots, PageAndEachDialogWideAndNarrow) {
-    const QString directory = qEnvironmentVariable("LUMAVO_SCREENSHOTS");
-    if (directory.isEmpty()) GTEST_SKIP() << "set LUMAVO_SCREENSHOTS to a directory to write them";
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{768, 1024}}) {
-        for (const char* thumb : {"", "thumbsUp_mc", "thumbsDown_mc"}) {
-            AboutScreen s({.width = w, .height = h});
-            s.Open();
-            QString shown = "page";
-            if (*thumb) {
-                s.Tap(thumb);
-                s.app.H().Advance(0.5);
-                shown = QString(thumb) == "thumbsUp_mc" ? "like" : "dislike";
-            }
-            const QString file = QString("%1/about-%2-%3x%4.png").arg(directory, shown).arg(w).arg(h);
-            EXPECT_TRUE(s.app.H().SavePng(file)) << file.toStdString();
-        }
-    }
-    AboutScreen s({.width = 768, .height = 1024, .language = "ru"});
-    s.Open();
-    EXPECT_TRUE(s.app.H().SavePng(directory + "/about-page-ru-768x1024.png"));
-}

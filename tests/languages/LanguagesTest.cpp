@@ -221,21 +221,3 @@ TEST(LanguageScreen, EveryLabelAndHeadingIsDrawnWithEmbeddedGlyphsAndFits) {
     }
 }
 
-// Writes the Language screen into $LUMAVO_SCREENSHOTS: a first start in three shapes, and a
-// visit from the menu in Korean.
-TEST(LanguageScreenshots, FirstStartInEachShapeAndKorean) {
-    const QString directory = qEnvironmentVariable("LUMAVO_SCREENSHOTS");
-    if (directory.isEmpty()) GTEST_SKIP() << "set LUMAVO_SCREENSHOTS to a directory to write them";
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{768, 1024}}) {
-        LanguageScreen s({.width = w, .height = h, .language = ""});
-        s.app.H().Advance(1);
-        const QString file = QString("%1/languages-%2x%3.png").arg(directory).arg(w).arg(h);
-        EXPECT_TRUE(s.app.H().SavePng(file)) << file.toStdString();
-    }
-    for (auto [w, h] : {std::pair{1024, 768}, std::pair{768, 1024}}) {
-        LanguageScreen s({.width = w, .height = h, .language = "ko"});
-        s.Open();
-        const QString file = QString("%1/languages-ko-%2x%3.png").arg(directory).arg(w).arg(h);
-        EXPECT_TRUE(s.app.H().SavePng(file)) << file.toStdString();
-    }
-}

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <string>
 
 // The pinch cannot be made with a mouse: where the app tells a user to pinch (the Overview, the
@@ -121,19 +119,3 @@ TEST_P(MouseWheelHintFits, InTheZoomLesson) {
     }
 }
 
-// For looking at: LUMAVO_SCREENSHOTS=dir writes the three places in every language.
-TEST(MouseWheelHintScreenshots, EveryLanguage) {
-    const QString directory = qEnvironmentVariable("LUMAVO_SCREENSHOTS");
-    if (directory.isEmpty()) GTEST_SKIP() << "set LUMAVO_SCREENSHOTS to a directory to write them";
-    for (const char* code : CODES) {
-        Desktop d(code, false);
-        EXPECT_TRUE(d.app.H().SavePng(QDir(directory).filePath(QString("wheel-overview-%1.png").arg(code))));
-        d.DismissOverview();
-        d.ShowPinchHint();
-        d.app.H().Advance(0.2);
-        EXPECT_TRUE(d.app.H().SavePng(QDir(directory).filePath(QString("wheel-hint-%1.png").arg(code))));
-        d.OpenZoomLesson();
-        d.app.H().Advance(1);
-        EXPECT_TRUE(d.app.H().SavePng(QDir(directory).filePath(QString("wheel-lesson-%1.png").arg(code))));
-    }
-}

@@ -19,8 +19,6 @@
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/SnappedPhotoView.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -631,32 +629,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ResizeCase{"DuringTheOpeningSlide", 1280, 800, 1280, 1024, 0.5, false},
                       ResizeCase{"DuringTheFacePop", 1280, 800, 1280, 1024, 0.8, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Writes the photo view with its critique open, and then closed, into $LUMAVO_SCREENSHOTS:
-// English and German, on a wide and on a 4:3 stage, for a photo taken with the real shutter.
-TEST(PhotoViewScreenshots, CritiqueOpenInTwoLanguagesAndTwoShapes) {
-    const QString directory = qEnvironmentVariable("LUMAVO_SCREENSHOTS");
-    if (directory.isEmpty()) GTEST_SKIP() << "set LUMAVO_SCREENSHOTS to a directory to write them";
-    for (const char* language : {"en", "de"}) {
-        for (auto [w, h] : {std::pair{1920, 1080}, {1024, 768}}) {
-            PhotoApp app({.width = w, .height = h, .language = language});
-            GoToViewfinder(app.app.H());
-            app.Root().cameraSettings->Load(LongCritiqueSettings());
-            app.Advance(1);
-            app.Root().SetPhotoWasExamplePhoto(true);
-            app.Root().SetCurrentView(LumavoState::SHUTTER_CURTAIN_VIEW);
-            for (int i = 0; i < 300 && app.Root().CurrentView() != LumavoState::PHOTO_VIEW; ++i) app.Advance(0.01);
-            ASSERT_EQ(app.Root().CurrentView(), LumavoState::PHOTO_VIEW);
-            app.Advance(1.5);
-            const QString file = QString("%1/review-%2-%3x%4.png").arg(directory, language).arg(w).arg(h);
-            EXPECT_TRUE(app.app.H().SavePng(file)) << file.toStdString();
-            app.PressButton();
-            app.Advance(0.5);
-            const QString closed = QString("%1/review-%2-%3x%4-closed.png").arg(directory, language).arg(w).arg(h);
-            EXPECT_TRUE(app.app.H().SavePng(closed)) << closed.toStdString();
-        }
-    }
-}
 
 namespace {
 class PhotoViewLabels : public ::testing::TestWithParam<const char*> {};
