@@ -1,0 +1,98 @@
+#include "app/HeadlessStage.h"
+#include "controllers/PhotoProcessor.h"
+#include "controllers/PhotoScreens.h"
+#include "models/CameraSettings.h"
+#include "models/LoadableSettings.h"
+#include "platform/BitmapData.h"
+#include "platform/Clip.h"
+#include "platform/Swatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+// A camera screen of flat swatches that is not the app's: a viewfinder window at (50, 30), 40 by
+// 30, over a blue background with a red subject at (60, 40), and a record of what the pipeline
+// asks the screens to show.
+class SwatchScreens : public PhotoScreens {
+public:
+    SwatchScreens() {
+        viewfinder = screen.AddChild(std::make_unique<Clip>());
+        viewfinder->SetPosition(50, 30);
+        // Only its place and size count; the app's window is a hole in the viewfinder too.
+        window = viewfinder->AddChild(std::make_unique<Swatch>(0x808080, QRectF(0, 0, 40, 30)));
+        window->SetVisible(false);
+        DisplayObject* content = screen.AddChild(std::make_unique<Clip>());
+        background = content->AddChild(std::make_unique<Swatch>(0x0000FF, QRectF(0, 0, 200, 200)));
+        subject = content->AddChild(std::make_unique<Swatch>(0xFF0000, QRectF(60, 40, 20, 20)));
+        darkness = content->AddChild(std::make_unique<Clip>());
+    }
+
+    CameraLayers Camera() const override {
+        return {&screen, viewfinder, window, subject, background, withDarkness ? darkness : nullptr};
+    }
+    DisplayObject* PhotoContainer() const override { return &container; }
+    void ShowCurtain(bool shown) override { calls.push_back(shown ? "curtain" : "no curtain"); }
+    void ShowDeveloping(bool shown) override { calls.push_back(shown ? "developing" : "not developing"); }
+    std::unique_ptr<DisplayObject> NewGrain() const override { return std::make_unique<Clip>(); }
+    void PhotoReady() override { calls.push_back("ready"); }
+
+    mutable Clip screen;
+    mutable Clip container;
+    DisplayObject* viewfinder = nullptr;
+    DisplayObject* window = nullptr;
+    DisplayObject* subject = nullptr;
+    DisplayObject* background = nullptr;
+    DisplayObject* darkness = nullptr;
+    bool withDarkness = true;
+    std::vector<std::string> calls;
+};
+
+struct Pipeline {
+    Pipeline() {
+        settings.Load(LoadableSettings(1, 0.5, 0.5, CameraSettings::MANUAL, 8, 400, 100, true));
+    }
+    HeadlessStage run{{}, {}};
+    CameraSettings settings;
+    SwatchScreens screens;
+    PhotoProcessor processor{settings, screens};
+};
+}  // namespace
+
+// The pipeline works from whatever the view side hands it: it shows the curtain for the
+// exposure time, then the hourglass, and draws the window's part of the screen into the photo.
+TEST(PhotoPipeline, DrawsTheWindowOfTheScreensItIsHandedAndAsksThemToShowTheSteps) {
+    Pipeline p;
+    p.processor.Expose();
+    EXPECT_EQ(p.screens.calls, (std::vector<std::string>{"not developing", "curtain"}));
+    p.run.Advance(PhotoProcessor::MIN_EXPOSURE_TIME);
+    EXPECT_EQ(p.screens.calls, (std::vector<std::string>{"not developing", "curtain", "no curtain", "developing"}));
+    EXPECT_EQ(p.processor.FinalPhoto(), nullptr);
+    p.run.Advance(PhotoProcessor::WAIT_TIME);
+    EXPECT_EQ(p.screens.calls, (std::vector<std::string>{"not developing", "curtain", "no curtain", "developing",
+                                                         "not developing", "ready"}));
+    const BitmapData* photo = p.processor.FinalPhoto();
+    ASSERT_NE(photo, nullptr);
+    ASSERT_EQ(photo->Image().size(), QSize(40, 30));
+    // The subject at (60, 40) on the screen lies at (10, 10) in the window at (50, 30).
+    const QRgb onSubject = photo->Image().pixel(20, 20);
+    const QRgb onBackground = photo->Image().pixel(35, 5);
+    EXPECT_GT(qRed(onSubject), qBlue(onSubject));
+    EXPECT_GT(qBlue(onBackground), qRed(onBackground));
+    p.processor.Discard();
+    EXPECT_EQ(p.processor.FinalPhoto(), nullptr);
+    EXPECT_EQ(p.screens.container.NumChildren(), 0);
+}
+
+// A camera screen missing one of its layers makes no photo, and the screens still move on.
+TEST(PhotoPipeline, AScreenMissingALayerMakesNoPhotoButStillShowsTheResult) {
+    Pipeline p;
+    p.screens.withDarkness = false;
+    p.processor.Expose();
+    p.run.Advance(PhotoProcessor::MIN_EXPOSURE_TIME + PhotoProcessor::WAIT_TIME);
+    EXPECT_EQ(p.processor.FinalPhoto(), nullptr);
+    EXPECT_EQ(p.screens.calls.back(), "ready");
+    EXPECT_EQ(p.screens.container.NumChildren(), 0);
+}
