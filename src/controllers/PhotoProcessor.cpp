@@ -183,16 +183,16 @@ void PhotoProcessor::Expose() {
     // A new exposure replaces one still under way.
     clock.KillDelayedCallsTo(this, &PhotoProcessor::ShutterClosed);
     clock.KillDelayedCallsTo(this, &PhotoProcessor::Render);
-    screens.ShowDeveloping(false);
+    screens.HideDeveloping();
     shutterPart1.Play();
-    screens.ShowCurtain(true);
+    screens.ShowCurtain();
     clock.DelayedCall(ExposureTime(settings.ShutterSpeedValue()), this, &PhotoProcessor::ShutterClosed);
 }
 
 void PhotoProcessor::ShutterClosed() {
     shutterPart2.Play();
-    screens.ShowCurtain(false);
-    screens.ShowDeveloping(true);
+    screens.HideCurtain();
+    screens.ShowDeveloping();
     Clock::Current().DelayedCall(WAIT_TIME, this, &PhotoProcessor::Render);
 }
 
@@ -203,7 +203,7 @@ void PhotoProcessor::Render() {
         if (photo) DeletePhoto();
         MakePhoto(*container, layers);
     }
-    screens.ShowDeveloping(false);
+    screens.HideDeveloping();
     screens.PhotoReady();
 }
 

@@ -28,8 +28,10 @@ public:
     virtual CameraLayers Camera() const = 0;
     virtual DisplayObject* PhotoContainer() const = 0;
     // The curtain over everything while the shutter is open; the hourglass while it develops.
-    virtual void ShowCurtain(bool shown) = 0;
-    virtual void ShowDeveloping(bool shown) = 0;
+    virtual void ShowCurtain() = 0;
+    virtual void HideCurtain() = 0;
+    virtual void ShowDeveloping() = 0;
+    virtual void HideDeveloping() = 0;
     // The grain laid over the photo, stretched to its size.
     virtual std::unique_ptr<DisplayObject> NewGrain() const = 0;
     // The photo is done: show it.

@@ -34,8 +34,10 @@ public:
         return {&screen, viewfinder, window, subject, background, withDarkness ? darkness : nullptr};
     }
     DisplayObject* PhotoContainer() const override { return &container; }
-    void ShowCurtain(bool shown) override { calls.push_back(shown ? "curtain" : "no curtain"); }
-    void ShowDeveloping(bool shown) override { calls.push_back(shown ? "developing" : "not developing"); }
+    void ShowCurtain() override { calls.push_back("curtain"); }
+    void HideCurtain() override { calls.push_back("no curtain"); }
+    void ShowDeveloping() override { calls.push_back("developing"); }
+    void HideDeveloping() override { calls.push_back("not developing"); }
     std::unique_ptr<DisplayObject> NewGrain() const override { return std::make_unique<Clip>(); }
     void PhotoReady() override { calls.push_back("ready"); }
 

@@ -65,19 +65,13 @@ PhotoScreens::CameraLayers RootPhotoScreens::Camera() const {
 
 DisplayObject* RootPhotoScreens::PhotoContainer() const { return root.photo; }
 
-void RootPhotoScreens::ShowCurtain(bool shown) {
-    if (shown)
-        ShowOnTop(root, parkedCurtain, curtain);
-    else
-        Park(parkedCurtain, curtain);
-}
+void RootPhotoScreens::ShowCurtain() { ShowOnTop(root, parkedCurtain, curtain); }
 
-void RootPhotoScreens::ShowDeveloping(bool shown) {
-    if (shown)
-        ShowOnTop(root, parkedWait, wait);
-    else
-        Park(parkedWait, wait);
-}
+void RootPhotoScreens::HideCurtain() { Park(parkedCurtain, curtain); }
+
+void RootPhotoScreens::ShowDeveloping() { ShowOnTop(root, parkedWait, wait); }
+
+void RootPhotoScreens::HideDeveloping() { Park(parkedWait, wait); }
 
 std::unique_ptr<DisplayObject> RootPhotoScreens::NewGrain() const { return std::make_unique<IsoNoise>(); }
 

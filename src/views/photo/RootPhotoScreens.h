@@ -22,8 +22,10 @@ public:
 
     CameraLayers Camera() const override;
     DisplayObject* PhotoContainer() const override;
-    void ShowCurtain(bool shown) override;
-    void ShowDeveloping(bool shown) override;
+    void ShowCurtain() override;
+    void HideCurtain() override;
+    void ShowDeveloping() override;
+    void HideDeveloping() override;
     std::unique_ptr<DisplayObject> NewGrain() const override;
     void PhotoReady() override;
 
