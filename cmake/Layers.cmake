@@ -91,7 +91,6 @@ lumavo_layer(lumavo_app app platform models events strings controllers views _de
 target_link_libraries(lumavo_app PUBLIC lumavo_views)
 
 # The harness that tests, the stress runner and the benchmarks drive the app with; never shipped.
-set(LUMAVO_HARNESS_SOURCES src/harness/Harness.cpp src/harness/Stress.cpp)
-add_library(lumavo_harness STATIC ${LUMAVO_HARNESS_SOURCES})
+add_library(lumavo_harness STATIC src/harness/Harness.cpp src/harness/Stress.cpp)
 lumavo_layer(lumavo_harness harness platform models events strings controllers views _dev app harness)
 target_link_libraries(lumavo_harness PUBLIC lumavo_app)
