@@ -9,6 +9,7 @@
 #include "app/WindowSystemStart.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/PixelMemory.h"
 #include "platform/ScreenDensity.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
@@ -26,6 +27,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    ReturnLargeBlocksOnFree();
     // Read before Qt starts, so --help and a bad option work where no display can be opened.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

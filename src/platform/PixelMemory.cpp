@@ -6,6 +6,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
@@ -63,4 +66,11 @@ QImage NewPixelImage(int width, int height, bool* cleared) {
     }
 #endif
     return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+}
+
+void ReturnLargeBlocksOnFree() {
+#if defined(__GLIBC__)
+    // A fixed threshold also stops the allocator from moving it.
+    mallopt(M_MMAP_THRESHOLD, int(LARGE_BLOCK_BYTES));
+#endif
 }
