@@ -82,6 +82,16 @@ ArtShape::ArtShape(QString file, QString elementId)
 
 ArtShape::~ArtShape() = default;
 
+void ArtShape::ReleaseKeptPixels() const {
+    DisplayObject::ReleaseKeptPixels();
+    cache = QImage();
+    cacheSpans.reset();
+    cachedScaleX = cachedScaleY = 0;
+    cachedArea = QRect();
+}
+
+bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject::HoldsKeptPixels(); }
+
 void ArtShape::DrawContent(QPainter& painter) const {
     QSvgRenderer* renderer = Art::Renderer(file);
     if (!renderer || bounds.isEmpty()) return;

@@ -31,6 +31,8 @@ public:
     ~ArtShape() override;
     QRectF ContentBounds() const override { return bounds; }
     const QString& ElementId() const { return elementId; }
+    void ReleaseKeptPixels() const override;
+    bool HoldsKeptPixels() const override;
 
 protected:
     void DrawContent(QPainter& painter) const override;

@@ -26,6 +26,13 @@ void Bitmap::SetSmoothing(bool value) {
     smoothing = value;
 }
 
+void Bitmap::ReleaseKeptPixels() const {
+    DisplayObject::ReleaseKeptPixels();
+    resampled = {};
+}
+
+bool Bitmap::HoldsKeptPixels() const { return !resampled.image.isNull() || DisplayObject::HoldsKeptPixels(); }
+
 QRectF Bitmap::ContentBounds() const {
     if (!data || data->Image().isNull()) return {};
     return {0, 0, double(data->Width()), double(data->Height())};

@@ -29,6 +29,9 @@ public:
     // kept for it. A null image when drawing would have to resample.
     QImage ShownPixels(const QTransform& device, QPoint* at) const;
 
+    void ReleaseKeptPixels() const override;
+    bool HoldsKeptPixels() const override;
+
 protected:
     void DrawContent(QPainter& painter) const override;
 

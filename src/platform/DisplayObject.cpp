@@ -456,6 +456,10 @@ void DisplayObject::SetCacheAsBitmap(bool value) {
     Invalidate();
 }
 
+void DisplayObject::ReleaseKeptPixels() const { cached.reset(); }
+
+bool DisplayObject::HoldsKeptPixels() const { return cached && !cached->image.isNull(); }
+
 bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, double accumulated) const {
     // Only where the picture goes on exactly as drawing would have put it.
     if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||

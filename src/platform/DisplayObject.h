@@ -137,6 +137,11 @@ public:
     // keep their places within it.
     void SetPixelSnapping(bool value);
 
+    // Lets go of the pictures kept to draw the object's own content faster (not its children's);
+    // drawing makes them again. The stage calls it for what has stayed hidden a while.
+    virtual void ReleaseKeptPixels() const;
+    virtual bool HoldsKeptPixels() const;
+
 protected:
     // Own content, drawn before the children, in local coordinates.
     virtual void DrawContent(QPainter&) const {}
@@ -177,6 +182,9 @@ private:
     mutable std::unique_ptr<CachedPicture> cached;
     // Counts every change to the object or anything in it, so a kept picture knows it is stale.
     mutable std::uint64_t drawVersion = 0;
+    // Stage time at which the stage found the object hidden with kept pictures; below zero while
+    // it is shown or holds none.
+    double hiddenSince = -1;
 };
 
 // An invisible shape that takes input: the `_btn` of the art. Hiding it makes it unpressable.

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/Clock.h"
 #include "platform/DrawLimit.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
@@ -9,12 +10,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 int SaneSide(int side) { return std::clamp(side, 0, Stage::MAX_SIDE); }
 // More separate parts than this are drawn as their bounding rectangle: each part walks the tree.
 constexpr int MAX_PARTS = 6;
+constexpr double CLOCK_GRAIN_SECONDS = 1e-3;
+constexpr const char* RELEASE_KEY = "release hidden pixels";
 
 void CollectTextRects(const DisplayObject& object, std::vector<QRect>& out) {
     if (!object.Visible()) return;
@@ -29,6 +33,7 @@ Stage::Stage(int width, int height) : width(SaneSide(width)), height(SaneSide(he
 }
 
 Stage::~Stage() {
+    if (releaseClock) releaseClock->KillDelayedCallsTo(this, RELEASE_KEY);
     // While the stage is still whole: dying children report to it.
     DisposeChildren();
 }
@@ -201,7 +206,37 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
         draw(inside.boundingRect());
     else
         for (const QRect& r : inside) draw(r);
+    ReleaseHiddenPixels();
     DispatchEvent(FRAME_RENDERED);
+}
+
+void Stage::ReleaseHiddenPixels() {
+    Clock& clock = Clock::Current();
+    std::optional<double> soonest;
+    for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), soonest);
+    if (releaseClock) releaseClock->KillDelayedCallsTo(this, RELEASE_KEY);
+    releaseClock = nullptr;
+    if (!soonest) return;
+    releaseClock = &clock;
+    clock.DelayedCall(*soonest, this, RELEASE_KEY, [this] { ReleaseHiddenPixels(); });
+}
+
+void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest) {
+    shown = shown && object.visible;
+    if (shown || !object.HoldsKeptPixels()) {
+        object.hiddenSince = -1;
+    } else {
+        if (object.hiddenSince < 0) object.hiddenSince = now;
+        const double left = object.hiddenSince + KEEP_HIDDEN_SECONDS - now;
+        // The call made for it comes a rounding early or late.
+        if (left < CLOCK_GRAIN_SECONDS) {
+            object.ReleaseKeptPixels();
+            object.hiddenSince = -1;
+        } else if (!soonest || left < *soonest) {
+            soonest = left;
+        }
+    }
+    for (const auto& child : object.children) ReleaseHiddenPixels(*child, shown, now, soonest);
 }
 
 void Stage::RenderPart(QImage& part, QPoint origin) {

@@ -7,8 +7,10 @@
 #include <QRegion>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
+class Clock;
 class MouseEvent;
 class QPainter;
 
@@ -22,6 +24,9 @@ public:
     static constexpr EventType<Event> DEACTIVATE{"deactivate"};
     // After each drawing of the stage.
     static constexpr EventType<Event> FRAME_RENDERED{"frameRendered"};
+    // How long what is hidden keeps the pictures kept to draw it fast: long enough for a quick
+    // look elsewhere and back, short enough that screens left behind give their memory back.
+    static constexpr double KEEP_HIDDEN_SECONDS = 8;
     // Sizes beyond this are clamped so that no buffer request can be absurd.
     static constexpr int MAX_SIDE = 16384;
     // The touch id of a desktop mouse, which acts as a finger.
@@ -81,6 +86,10 @@ private:
     void DeliverMouse(const EventType<MouseEvent>& type, QPointF point, DisplayObject* target, double wheel = 0);
     // Draws the part of the stage that starts at `origin` into `part`.
     void RenderPart(QImage& part, QPoint origin);
+    // Lets go of the kept pictures of what has been hidden KEEP_HIDDEN_SECONDS, and calls itself
+    // again when the next of the rest is due, so a still screen lets go as well.
+    void ReleaseHiddenPixels();
+    static void ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest);
 
     int width;
     int height;
@@ -93,4 +102,6 @@ private:
     DisplayObject* pressed = nullptr;
     int primaryTouch = -1;
     std::map<int, DisplayObject*> touchTargets;
+    // The clock the next release waits on.
+    Clock* releaseClock = nullptr;
 };

@@ -1,0 +1,106 @@
+#include "platform/Art.h"
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Stage.h"
+#include "platform/Swatch.h"
+#include "support/PixelFixtures.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A screen of the three kinds of kept picture: a raster of art, the resampled copy of a turned
+// bitmap, and a group kept whole.
+struct Screen {
+    DisplayObject* root = nullptr;
+    std::vector<const DisplayObject*> keepers;
+};
+
+Screen AddScreen(Stage& stage) {
+    Screen screen;
+    screen.root = stage.AddChild(std::make_unique<DisplayObject>());
+    auto* art = screen.root->AddChild(std::make_unique<ArtShape>("fixture", "square"));
+    art->SetScale(1.7);
+    Bitmap* turned = screen.root->AddChild(BitmapOf(RandomImage(20, 14, 5)));
+    turned->SetPosition(40, 12);
+    turned->SetRotation(21);
+    auto* group = screen.root->AddChild(std::make_unique<DisplayObject>());
+    group->AddChild(std::make_unique<Swatch>(0x336699, QRectF(0, 0, 18, 12)))->SetPosition(2, 30);
+    group->SetCacheAsBitmap(true);
+    screen.keepers = {art, turned, group};
+    return screen;
+}
+
+class HiddenPixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::Install(&clock); }
+    void TearDown() override { Clock::Install(nullptr); }
+
+    QImage Frame() {
+        clock.Advance(1.0 / 60);
+        stage.RenderTo(frame);
+        return frame.copy();
+    }
+    std::vector<bool> Holding(const Screen& screen) const {
+        std::vector<bool> holding;
+        for (const DisplayObject* keeper : screen.keepers) holding.push_back(keeper->HoldsKeptPixels());
+        return holding;
+    }
+
+    Clock clock;
+    Stage stage{80, 50};
+    QImage frame{80, 50, QImage::Format_ARGB32_Premultiplied};
+};
+
+const std::vector<bool> ALL = {true, true, true};
+const std::vector<bool> NONE = {false, false, false};
+
+TEST_F(HiddenPixelsTest, AScreenHiddenAWhileLetsItsPicturesGoEvenWithNoFrameDrawn) {
+    const Screen screen = AddScreen(stage);
+    // Turned bitmaps and kept groups keep their picture from their second drawing on.
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_EQ(Holding(screen), ALL);
+    screen.root->SetVisible(false);
+    Frame();
+    clock.Advance(Stage::KEEP_HIDDEN_SECONDS / 2);
+    EXPECT_EQ(Holding(screen), ALL) << "a quick look elsewhere keeps them";
+    // A still screen draws nothing: the stage's own call lets them go.
+    clock.Advance(Stage::KEEP_HIDDEN_SECONDS);
+    EXPECT_EQ(Holding(screen), NONE);
+    EXPECT_EQ(clock.Waiting(), 0u) << "nothing left to let go, nothing left waiting";
+}
+
+TEST_F(HiddenPixelsTest, AShownScreenKeepsItsPicturesHoweverLongNothingInItIsDrawn) {
+    const Screen screen = AddScreen(stage);
+    auto* blinking = stage.AddChild(std::make_unique<Swatch>(0xffffff, QRectF(70, 40, 4, 4)));
+    for (int i = 0; i < 3; ++i) Frame();
+    // Only the corner changes from frame to frame, so the screen is never drawn again.
+    QImage part(80, 50, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 40; ++i) {
+        blinking->SetVisible(i % 2 == 0);
+        clock.Advance(1);
+        stage.RenderRegion(part, stage.TakeChangedRegion());
+    }
+    EXPECT_EQ(Holding(screen), ALL);
+}
+
+TEST_F(HiddenPixelsTest, AScreenShownAgainLooksAsItDidBeforeItsPicturesWent) {
+    const Screen screen = AddScreen(stage);
+    for (int i = 0; i < 3; ++i) Frame();
+    const QImage before = Frame();
+    screen.root->SetVisible(false);
+    Frame();
+    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
+    ASSERT_EQ(Holding(screen), NONE);
+    screen.root->SetVisible(true);
+    // Drawn directly first, then from pictures made again.
+    for (int i = 0; i < 3; ++i) EXPECT_LE(WorstDifference(Frame(), before), 1) << "frame " << i;
+    EXPECT_EQ(Holding(screen), ALL);
+}
+
+}  // namespace
