@@ -7,6 +7,7 @@
 #include "harness/Harness.h"
 #include "platform/Fonts.h"
 #include "platform/LocalStore.h"
+#include "platform/PixelMemory.h"
 #include "views/LumavoState.h"
 
 #include <QGuiApplication>
@@ -48,6 +49,8 @@ inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* re
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", platform);
+    // As the app does, so that memory figures are the app's.
+    ReturnLargeBlocksOnFree();
     QGuiApplication app(argc, argv);
     if (!Fonts::Register()) return 1;
     benchmark::Initialize(&argc, argv);

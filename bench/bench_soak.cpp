@@ -1,31 +1,25 @@
 // 2,000 photos in a row through the real pipeline, each with random settings, on a 1280x800
-// stage. Reports the peak resident memory after the first 100 photos and at the end: every
-// photo's buffers are released on the way back to the viewfinder, and the pictures the screen
-// keeps are bounded by what the window shows, so the peak must not grow.
+// stage, with the photo view and the live view drawn after each. Reports the peak resident
+// memory after the first 100 photos and at the end: every photo's buffers are released on the
+// way back to the viewfinder, and the pictures the screen keeps are bounded by what the window
+// shows, so the peak must not grow.
 #include "app/Headless.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <random>
 
 #include "BenchApp.h"
+#include "DrawnFrames.h"
 
 namespace {
 constexpr int PHOTOS = 2000;
 constexpr int WARM_UP = 100;
+// Enough of each screen for its fades to start and its pictures to be made.
+constexpr double DRAWN_SECONDS = 0.1;
 
-// The process's peak resident set, in megabytes.
-double Megabytes(const QByteArray& field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-double PeakMegabytes() { return Megabytes("VmHWM:"); }
+double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 LoadableSettings RandomSettings(std::mt19937_64& random, const CameraSettings& ladders) {
     std::uniform_real_distribution<double> unit(0, 1);
@@ -43,6 +37,7 @@ void BM_PhotoSoak(benchmark::State& state) {
     Harness& harness = app.H();
     LumavoState& root = app.Root();
     GoToViewfinder(harness);
+    QImage frame;
     std::mt19937_64 random(7);
     double afterWarmUp = 0;
     int photos = 0;
@@ -56,10 +51,13 @@ void BM_PhotoSoak(benchmark::State& state) {
         }
         const QImage photo = TakePhoto(harness, settings);
         benchmark::DoNotOptimize(photo.constBits());
+        DrawFor(harness, frame, DRAWN_SECONDS);
         root.SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+        DrawFor(harness, frame, DRAWN_SECONDS);
         if (++photos == WARM_UP) afterWarmUp = PeakMegabytes();
         if (photos % 250 == 0)
-            std::fprintf(stderr, "%d photos: peak %.1f MB, resident %.1f MB\n", photos, PeakMegabytes(), Megabytes("VmRSS:"));
+            std::fprintf(stderr, "%d photos: peak %.1f MB, resident %.1f MB\n", photos, PeakMegabytes(),
+                         StatusMegabytes("VmRSS:"));
     }
     const double atEnd = PeakMegabytes();
     state.counters["peak_MB_after_100"] = afterWarmUp;
