@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <string>
 
 #include "BenchApp.h"
 #include "DrawnFrames.h"
@@ -22,10 +23,19 @@ constexpr double SETTLE_SECONDS = 3;
 // Longer than any screen keeps its pictures once left.
 constexpr double AWAY_SECONDS = 60;
 
-const char* const VIEWS[] = {LumavoState::VIEWFINDER_VIEW, LumavoState::PHOTO_VIEW,    LumavoState::OVERVIEW_VIEW,
-                             LumavoState::EXPLANATIONS_VIEW, LumavoState::EXAMPLES_VIEW, LumavoState::ABOUT_VIEW,
-                             LumavoState::LANGUAGES_VIEW};
-const int SIZES[][2] = {{1920, 1080}, {3840, 2160}};
+struct View {
+    const char* view;
+    const char* name;  // in the benchmark's name
+};
+const View VIEWS[] = {{LumavoState::VIEWFINDER_VIEW, "camera"},   {LumavoState::PHOTO_VIEW, "photo"},
+                      {LumavoState::OVERVIEW_VIEW, "overview"},   {LumavoState::EXPLANATIONS_VIEW, "tour"},
+                      {LumavoState::EXAMPLES_VIEW, "examples"},   {LumavoState::ABOUT_VIEW, "about"},
+                      {LumavoState::LANGUAGES_VIEW, "languages"}};
+struct Size {
+    int width, height;
+    const char* name;
+};
+const Size SIZES[] = {{1920, 1080, "1080p"}, {3840, 2160, "4k"}};
 
 // Asks for the screen as a user would: the camera from the About screen's Back, the photo by the
 // shutter, the others from the menu. The clock stops when the screen begins to come.
@@ -53,9 +63,8 @@ void Leave(Harness& harness, QImage& frame) {
     DrawFor(harness, frame, REFRESH_SECONDS);
 }
 
-void BM_Arrival(benchmark::State& state) {
-    const char* view = VIEWS[state.range(0)];
-    BenchApp app(SIZES[state.range(1)][0], SIZES[state.range(1)][1]);
+void BM_Arrival(benchmark::State& state, const char* view, Size size) {
+    BenchApp app(size.width, size.height);
     Harness& harness = app.H();
     QImage frame;
     Leave(harness, frame);
@@ -64,32 +73,34 @@ void BM_Arrival(benchmark::State& state) {
         state.SetIterationTime(DrawFor(harness, frame, ARRIVAL_SECONDS));
         Leave(harness, frame);
     }
-    state.SetLabel(view);
 }
 
-void BM_Steady(benchmark::State& state) {
-    const char* view = VIEWS[state.range(0)];
-    BenchApp app(SIZES[state.range(1)][0], SIZES[state.range(1)][1]);
+void BM_Steady(benchmark::State& state, const char* view, Size size) {
+    BenchApp app(size.width, size.height);
     Harness& harness = app.H();
     QImage frame;
     Leave(harness, frame);
     Open(harness, frame, view);
     DrawFor(harness, frame, SETTLE_SECONDS);
     for (auto _ : state) state.SetIterationTime(DrawFrame(harness, frame));
-    state.SetLabel(view);
 }
-
-void Cases(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgNames({"view", "size"});
-    for (int size = 0; size < int(std::size(SIZES)); ++size)
-        for (int view = 0; view < int(std::size(VIEWS)); ++view) benchmark->Args({view, size});
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(WithSpread);
-}
-BENCHMARK(BM_Arrival)->Apply(Cases)->Iterations(3);
-BENCHMARK(BM_Steady)->Apply(Cases)->Iterations(60);
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const Size& size : SIZES)
+        for (const View& view : VIEWS) {
+            const std::string at = std::string("/") + view.name + "/" + size.name;
+            benchmark::RegisterBenchmark(("BM_Arrival" + at).c_str(), BM_Arrival, view.view, size)
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(WithSpread);
+            benchmark::RegisterBenchmark(("BM_Steady" + at).c_str(), BM_Steady, view.view, size)
+                ->Iterations(60)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(WithSpread);
+        }
     // The budgets are of time (16.7 ms arriving and 8 ms steady at 1080p, 50 and 16.7 ms at 4K),
     // so the frame copies stand beside them for comparison with the other programs.
     FrameCopyRatioReporter reporter({});
