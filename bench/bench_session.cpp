@@ -1,8 +1,8 @@
 // The peak resident memory of a whole session drawn frame by frame: every screen, 20 photos
 // with changing settings, 10 language switches and 5 resizes. Each window size runs in a child
 // process of its own, since the peak is the process's.
+#include "app/Headless.h"
 #include "controllers/StringManager.h"
-#include "harness/Render.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
 #include "platform/InputEvents.h"

@@ -2,8 +2,8 @@
 // frame within 1.5 s of opening the screen from the camera (arrival), and one frame once it has
 // settled (steady). Between arrivals the camera screen runs long enough for the screen left to
 // give its pictures back, so each arrival is one a user meets after a while elsewhere.
+#include "app/Headless.h"
 #include "controllers/PhotoProcessor.h"
-#include "harness/Render.h"
 #include "models/LoadableSettings.h"
 #include "platform/InputEvents.h"
 

@@ -1,9 +1,9 @@
-#include "harness/Render.h"
-#include "models/LumavoState.h"
+#include "app/Headless.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "support/LumavoApp.h"
 #include "support/PixelFixtures.h"
+#include "views/LumavoState.h"
 
 #include <QImage>
 
