@@ -1,22 +1,22 @@
 #include "platform/Clock.h"
 
-#include "platform/Tween.h"
+#include "platform/Micros.h"
+#include "platform/TweenEngine.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 Clock* installed = nullptr;
 
-std::int64_t ToMicros(double seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) return 0;
-    return std::llround(seconds * 1e6);
-}
-
 std::int64_t FrameTime(std::int64_t frame) { return frame * 1000000 / Clock::FRAME_RATE; }
 }  // namespace
 
-Clock::Clock() : tweens(std::make_unique<TweenEngine>(*this)) {}
+Clock::Clock()
+    : tweens(std::make_unique<TweenEngine>(
+          [this] { return micros; },
+          [this](std::int64_t due, const void* owner, std::string key, std::function<void()> fn) {
+              Schedule(due, owner, std::move(key), std::move(fn));
+          })) {}
 
 Clock::~Clock() {
     if (installed == this) installed = nullptr;

@@ -72,7 +72,6 @@ public:
     std::size_t FrameListeners() const { return frameListeners.size(); }
 
 private:
-    friend class TweenEngine;
     struct Entry {
         std::int64_t due;
         Id id;
