@@ -2,6 +2,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Filter.h"
+#include "platform/Renderer.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -18,7 +19,7 @@ void BitmapData::Fill(QRgb color) {
 
 void BitmapData::Draw(const DisplayObject& source, const QTransform& matrix, bool smoothing) {
     if (image.isNull()) return;
-    // Render places the source in its parent first; undo that. Drawing over opaque pixels keeps
+    // Drawing places the source in its parent first; undo that. Drawing over opaque pixels keeps
     // them opaque.
     bool invertible = false;
     const QTransform placement = source.Matrix().inverted(&invertible);
@@ -26,7 +27,7 @@ void BitmapData::Draw(const DisplayObject& source, const QTransform& matrix, boo
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    source.Render(painter, placement * matrix, 1.0);
+    Renderer::Draw(source, painter, placement * matrix, 1.0);
 }
 
 void BitmapData::ApplyFilter(const Filter& filter) {

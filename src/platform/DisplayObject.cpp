@@ -1,21 +1,12 @@
 #include "platform/DisplayObject.h"
 
-#include "platform/Bitmap.h"
-#include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
-#include "platform/DrawLimit.h"
-#include "platform/Filter.h"
-#include "platform/ImageSpans.h"
-#include "platform/PixelMemory.h"
-#include "platform/ScreenBlend.h"
 #include "platform/Clock.h"
+#include "platform/Filter.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 
-#include <QPainter>
-
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 DisplayObject::DisplayObject() = default;
 
@@ -269,141 +260,8 @@ DisplayObject* DisplayObject::HitTestLocal(QPointF parentPoint) {
     return nullptr;
 }
 
-namespace {
-// Drawn as it is: no blend mode, filter or colour transform.
-bool Plain(const DisplayObject& object) {
-    return object.Blend() == BlendMode::Normal && object.Filters().empty() && object.GetColorTransform().IsIdentity();
-}
-
-// Whether a child puts an opaque picture, moved by whole pixels, over the whole of the image the
-// painter paints on: nothing drawn before it can show.
-bool CoversTarget(const DisplayObject& child, const QTransform& parentToDevice, double parentAlpha,
-                  const QPainter& painter) {
-    if (!child.Visible() || parentAlpha * child.Alpha() != 1 || !Plain(child) || child.NumChildren() != 0) return false;
-    const auto* bitmap = dynamic_cast<const Bitmap*>(&child);
-    const auto* target = dynamic_cast<const QImage*>(painter.device());
-    if (!bitmap || !bitmap->GetBitmapData() || !target || painter.hasClipping() ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const QImage& image = bitmap->GetBitmapData()->Image();
-    const QTransform device = child.Matrix() * parentToDevice;
-    if (image.isNull() || !MovesByWholePixels(device)) return false;
-    const QPoint at(NearestPixel(device.dx()), NearestPixel(device.dy()));
-    if (at.x() > 0 || at.y() > 0 || at.x() + image.width() < target->width() ||
-        at.y() + image.height() < target->height())
-        return false;
-    if (image.format() == QImage::Format_RGB32) return true;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) return false;
-    for (int y = 0; y < target->height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y - at.y())) - at.x();
-        if (!std::all_of(row, row + target->width(), [](QRgb p) { return p >= 0xFF000000u; })) return false;
-    }
-    return true;
-}
-
-// A screened picture and nothing else (the grain over a photo) needs no layer of its own: its
-// pixels, as the layer would hold them, are screened straight onto the target.
-bool ScreenShownPixels(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
-                       const QRect& deviceRect, double accumulated) {
-    auto* target = dynamic_cast<QImage*>(painter.device());
-    if (object.Blend() != BlendMode::Screen || !object.Filters().empty() || !object.GetColorTransform().IsIdentity() ||
-        !target || painter.hasClipping() || !object.ContentBounds().isNull())
-        return false;
-    const DisplayObject* only = nullptr;
-    for (int i = 0; i < object.NumChildren(); ++i) {
-        const DisplayObject* child = object.GetChildAt(i);
-        if (!child->Visible()) continue;
-        if (only) return false;
-        only = child;
-    }
-    const auto* bitmap = dynamic_cast<const Bitmap*>(only);
-    if (!bitmap || bitmap->Alpha() != 1 || bitmap->NumChildren() != 0 || !Plain(*bitmap)) return false;
-    QPoint at;
-    const QImage pixels = bitmap->ShownPixels(bitmap->Matrix() * toDevice, &at);
-    if (pixels.isNull() || pixels.format() != QImage::Format_ARGB32_Premultiplied) return false;
-    // Only what the layer would have held.
-    const QRect shown = QRect(at, pixels.size()).intersected(deviceRect);
-    if (shown.isEmpty()) return true;
-    const QImage part(pixels.constBits() + (shown.top() - at.y()) * pixels.bytesPerLine() + (shown.left() - at.x()) * 4,
-                      shown.width(), shown.height(), pixels.bytesPerLine(), pixels.format());
-    ScreenBlend(*target, part, shown.topLeft(), accumulated);
-    return true;
-}
-}  // namespace
-
 void DisplayObject::Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const {
-    if (!visible) return;
-    const double accumulated = parentAlpha * alpha;
-    if (accumulated <= 0) return;
-    QTransform toDevice = Matrix() * parentToDevice;
-    if (!toDevice.isInvertible()) return;
-    if (pixelSnapping)
-        toDevice *= QTransform::fromTranslate(NearestPixel(toDevice.dx()) - toDevice.dx(),
-                                              NearestPixel(toDevice.dy()) - toDevice.dy());
-    if (clipRect.isNull()) return RenderBody(painter, toDevice, accumulated);
-    const DrawLimitScope limit(painter, clipRect, toDevice);
-    RenderBody(painter, toDevice, accumulated);
-}
-
-void DisplayObject::RenderBody(QPainter& painter, const QTransform& toDevice, double accumulated) const {
-    if (!filters.empty() || !colorTransform.IsIdentity() || blendMode != BlendMode::Normal) {
-        RenderLayer(painter, toDevice, accumulated);
-        return;
-    }
-    if (cacheAsBitmap && RenderCached(painter, toDevice, accumulated)) return;
-    RenderOwn(painter, toDevice, accumulated);
-}
-
-void DisplayObject::RenderOwn(QPainter& painter, const QTransform& toDevice, double accumulated) const {
-    painter.setTransform(toDevice);
-    painter.setOpacity(accumulated);
-    // A flattened picture laid over everything beneath it (a photo's final image) spares drawing
-    // what it hides; the first child hides nothing, so it is not looked at.
-    size_t first = 0;
-    for (size_t i = children.size(); i-- > 1;) {
-        if (!CoversTarget(*children[i], toDevice, accumulated, painter)) continue;
-        first = i;
-        break;
-    }
-    if (first == 0) DrawContent(painter);
-    for (size_t i = first; i < children.size(); ++i) children[i]->Render(painter, toDevice, accumulated);
-}
-
-void DisplayObject::RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulated) const {
-    // Filters, colour transforms and blend modes act on the flattened object, so draw it apart.
-    QRectF deviceBounds = toDevice.mapRect(LocalBounds(*this));
-    for (const auto& f : filters) deviceBounds = deviceBounds.marginsAdded(f->Spread());
-    const QRect deviceRect = painter.device()
-        ? deviceBounds.toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height())
-                                                      .adjusted(-512, -512, 512, 512))
-        : deviceBounds.toAlignedRect();
-    if (deviceRect.isEmpty()) return;
-    if (ScreenShownPixels(*this, painter, toDevice, deviceRect, accumulated)) return;
-    bool cleared = false;
-    QImage layer = NewPixelImage(deviceRect.width(), deviceRect.height(), &cleared);
-    if (!cleared) layer.fill(Qt::transparent);
-    {
-        QPainter lp(&layer);
-        lp.setRenderHints(painter.renderHints());
-        const QTransform shifted = toDevice * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
-        lp.setTransform(shifted);
-        DrawContent(lp);
-        for (const auto& c : children) c->Render(lp, shifted, 1.0);
-    }
-    for (const auto& f : filters) f->Apply(layer);
-    if (!colorTransform.IsIdentity()) colorTransform.ApplyTo(layer);
-    auto* target = dynamic_cast<QImage*>(painter.device());
-    if (blendMode == BlendMode::Screen && target && !painter.hasClipping()) {
-        // Screened directly: the painter's screen mode costs several times as much.
-        ScreenBlend(*target, layer, deviceRect.topLeft(), accumulated);
-        return;
-    }
-    painter.save();
-    painter.resetTransform();
-    painter.setOpacity(accumulated);
-    if (blendMode == BlendMode::Screen) painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    painter.drawImage(deviceRect.topLeft(), layer);
-    painter.restore();
+    Renderer::Draw(*this, painter, parentToDevice, parentAlpha);
 }
 
 void DisplayObject::Invalidate() const {
@@ -426,81 +284,17 @@ QRect DisplayObject::StageRect() const {
     return area.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-namespace {
-// A part of the stage drawn on its own moves the transform by whole pixels, which leaves the
-// fraction a few units of the last place apart: still the same picture.
-bool SameShape(const QTransform& a, const QTransform& b) {
-    constexpr double CLOSE = 1e-6;
-    return std::abs(a.m11() - b.m11()) < CLOSE && std::abs(a.m12() - b.m12()) < CLOSE &&
-           std::abs(a.m21() - b.m21()) < CLOSE && std::abs(a.m22() - b.m22()) < CLOSE &&
-           std::abs(a.dx() - b.dx()) < CLOSE && std::abs(a.dy() - b.dy()) < CLOSE && a.type() == b.type();
-}
-}  // namespace
-
-struct DisplayObject::CachedPicture {
-    QImage image;
-    std::optional<ImageSpans> spans;
-    QTransform shape;  // the device transform without its whole-pixel move
-    QPoint offset;     // where the image goes, before that move
-    std::uint64_t version = 0;
-    // What the last frame showed, kept or not.
-    QTransform seenShape;
-    std::uint64_t seenVersion = 0;
-};
-
 void DisplayObject::SetClipRect(const QRectF& local) { Change(*this, clipRect, local); }
 
 void DisplayObject::SetCacheAsBitmap(bool value) {
     cacheAsBitmap = value;
-    cached.reset();
+    kept.reset();
     Invalidate();
 }
 
-void DisplayObject::ReleaseKeptPixels() const { cached.reset(); }
+void DisplayObject::ReleaseKeptPixels() const { kept.reset(); }
 
-bool DisplayObject::HoldsKeptPixels() const { return cached && !cached->image.isNull(); }
-
-bool DisplayObject::RenderCached(QPainter& painter, const QTransform& toDevice, double accumulated) const {
-    // Only where the picture goes on exactly as drawing would have put it.
-    if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    // A whole pixel that comes out a hair below itself stays that pixel.
-    const QPoint move(int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6)));
-    const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
-    if (!cached) cached = std::make_unique<CachedPicture>();
-    CachedPicture& c = *cached;
-    if (c.image.isNull() || c.version != drawVersion || !SameShape(c.shape, shape)) {
-        c.image = QImage();
-        c.spans.reset();
-        // While it changes from frame to frame it is drawn as it is; kept once it holds still.
-        const bool settled = c.seenVersion == drawVersion && SameShape(c.seenShape, shape);
-        c.seenVersion = drawVersion;
-        c.seenShape = shape;
-        if (!settled) return false;
-        // Room for antialiased edges and glyphs that reach past the bounds.
-        const QRect area = shape.mapRect(LocalBounds(*this)).toAlignedRect().adjusted(-2, -2, 2, 2);
-        if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
-        bool cleared = false;
-        c.image = NewPixelImage(area.width(), area.height(), &cleared);
-        if (!cleared) c.image.fill(Qt::transparent);
-        QPainter own(&c.image);
-        own.setRenderHints(painter.renderHints());
-        RenderOwn(own, shape * QTransform::fromTranslate(-area.left(), -area.top()), 1);
-        own.end();
-        c.spans.emplace(c.image);
-        c.shape = shape;
-        c.offset = area.topLeft();
-        c.version = drawVersion;
-        // The picture rounds a little differently from the drawing it replaces: where that
-        // drawing still shows, it is drawn again from the picture.
-        if (stage) stage->NoteChange(this);
-    }
-    painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
-    painter.setOpacity(1);
-    if (!BlitImage(painter, c.image, &*c.spans)) painter.drawImage(QPointF(0, 0), c.image);
-    return true;
-}
+bool DisplayObject::HoldsKeptPixels() const { return kept && !kept->image.isNull(); }
 
 EventDispatcher* DisplayObject::BubbleParent() const { return parent; }
 

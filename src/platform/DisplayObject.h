@@ -15,6 +15,7 @@
 class Filter;
 class QPainter;
 class Stage;
+struct KeptPicture;
 
 enum class BlendMode { Normal, Screen };
 
@@ -116,7 +117,8 @@ public:
     // The topmost visible, mouse-enabled object under a stage point, or nullptr.
     DisplayObject* HitTestStagePoint(QPointF stagePoint);
 
-    // Drawing: the painter carries the device transform and the accumulated opacity.
+    // Draws the object and its children through the renderer: the painter carries the device
+    // transform and the accumulated opacity.
     void Render(QPainter& painter, const QTransform& parentToDevice, double parentAlpha) const;
 
     // Asks the stage for a redraw of where the object is now, and spoils any kept picture of
@@ -143,7 +145,7 @@ public:
     virtual bool HoldsKeptPixels() const;
 
 protected:
-    // Own content, drawn before the children, in local coordinates.
+    // Own content, drawn by the renderer before the children, in local coordinates.
     virtual void DrawContent(QPainter&) const {}
     // Whether a local point falls on the object's own content.
     virtual bool HitContent(QPointF local) const { return ContentBounds().contains(local); }
@@ -153,15 +155,12 @@ protected:
     void DisposeChildren();
 
 private:
+    friend class Renderer;
     friend class Stage;
     void InsertChild(std::unique_ptr<DisplayObject> child, int index);
     void MoveTo(double px, double py);
     void DetachFromStage();
     void AttachToStage(Stage* value);
-    void RenderLayer(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
-    void RenderBody(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
-    void RenderOwn(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
-    bool RenderCached(QPainter& painter, const QTransform& toDevice, double accumulatedAlpha) const;
     DisplayObject* HitTestLocal(QPointF parentPoint);
 
     QString name;
@@ -177,9 +176,8 @@ private:
     ColorTransform colorTransform;
     std::vector<std::shared_ptr<Filter>> filters;
     QRectF clipRect;
-    struct CachedPicture;
     bool cacheAsBitmap = false;
-    mutable std::unique_ptr<CachedPicture> cached;
+    mutable std::unique_ptr<KeptPicture> kept;
     // Counts every change to the object or anything in it, so a kept picture knows it is stale.
     mutable std::uint64_t drawVersion = 0;
     // Stage time at which the stage found the object hidden with kept pictures; below zero while

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DrawLimit.h"
 #include "platform/InputEvents.h"
+#include "platform/Renderer.h"
 #include "platform/TextField.h"
 
 #include <QPainter>
@@ -251,7 +252,7 @@ void Stage::RenderPart(QImage& part, QPoint origin) {
     // Pictures keep what the whole stage shows of them, not just this part.
     const StageViewScope view(painter, QRect(-origin, QSize(width, height)));
     const QTransform toPart = QTransform::fromTranslate(-origin.x(), -origin.y());
-    for (int i = 0; i < NumChildren(); ++i) GetChildAt(i)->Render(painter, toPart, 1.0);
+    for (int i = 0; i < NumChildren(); ++i) Renderer::Draw(*GetChildAt(i), painter, toPart, 1.0);
 }
 
 void Stage::RenderTo(QImage& target) { RenderRegion(target, target.rect()); }

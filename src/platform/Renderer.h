@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ImageSpans.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QTransform>
+
+#include <cstdint>
+#include <optional>
+
+class DisplayObject;
+class QPainter;
+
+// The picture of an object and its children kept for a group drawn as one (SetCacheAsBitmap).
+// The node owns it so that it dies with the node; only the renderer reads or writes it.
+struct KeptPicture {
+    QImage image;
+    std::optional<ImageSpans> spans;
+    QTransform shape;  // the device transform without its whole-pixel move
+    QPoint offset;     // where the image goes, before that move
+    std::uint64_t version = 0;
+    // What the last frame showed, kept or not.
+    QTransform seenShape;
+    std::uint64_t seenVersion = 0;
+};
+
+// Draws the display tree. Nodes hold their state and draw only their own content; how the
+// state becomes pixels (layers for filters, colour transforms and blends, clips, snapping, kept
+// pictures) and the fast paths that write pixels straight onto an image are all here, so this
+// is the one place that tells a picture (Bitmap) from other content.
+class Renderer {
+public:
+    // Draws `object` and its children; the painter carries the device transform and the
+    // accumulated opacity.
+    static void Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
+                     double parentAlpha);
+
+private:
+    static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                         double accumulated);
+    static void DrawOwn(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                        double accumulated);
+    static void DrawLayer(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                          double accumulated);
+    static bool DrawKept(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                         double accumulated);
+};
