@@ -16,19 +16,22 @@ endfunction()
 
 # Qt and the scene graph, pixels, time, store, sound, browser and the window.
 add_library(lumavo_platform STATIC
-  src/platform/Art.cpp src/platform/ArtFrames.cpp src/platform/Bitmap.cpp src/platform/BitmapData.cpp
-  src/platform/BlitImage.cpp src/platform/BlitTurnedImage.cpp src/platform/BlurFilter.cpp
-  src/platform/BoxBlur.cpp src/platform/Browser.cpp src/platform/BrowserRecorder.cpp
-  src/platform/ChannelCurveFilter.cpp src/platform/Clip.cpp
+  src/platform/Art.cpp src/platform/ArtFrames.cpp src/platform/Bitmap.cpp
+  src/platform/BitmapData.cpp src/platform/BlitImage.cpp src/platform/BlitTurnedImage.cpp
+  src/platform/BlurFilter.cpp src/platform/BoxBlur.cpp src/platform/Browser.cpp
+  src/platform/BrowserRecorder.cpp src/platform/ChannelCurveFilter.cpp src/platform/Clip.cpp
   src/platform/Clock.cpp src/platform/ColorMatrix.cpp src/platform/ColorMatrixFilter.cpp
-  src/platform/ColorTransform.cpp src/platform/ColorTransformFilter.cpp src/platform/DisplayObject.cpp
-  src/platform/DrawLimit.cpp src/platform/EventDispatcher.cpp src/platform/Fonts.cpp
-  src/platform/ImageSpans.cpp src/platform/LocalStore.cpp src/platform/OutputFile.cpp src/platform/PicturesFolder.cpp
-  src/platform/PixelMemory.cpp src/platform/PixelSimd.cpp src/platform/PngEncoding.cpp src/platform/Random.cpp
-  src/platform/RowBands.cpp src/platform/ScreenBlend.cpp src/platform/ScreenDensity.cpp src/platform/Slider.cpp src/platform/Sound.cpp
-  src/platform/SoundPlayer.cpp src/platform/Stage.cpp src/platform/StageWindow.cpp src/platform/Swatch.cpp
-  src/platform/SystemBrowser.cpp src/platform/SystemSoundPlayer.cpp src/platform/TextField.cpp
-  src/platform/TouchScreen.cpp src/platform/Tween.cpp src/platform/WebAddress.cpp
+  src/platform/ColorTransform.cpp src/platform/ColorTransformFilter.cpp
+  src/platform/DisplayObject.cpp src/platform/DrawLimit.cpp src/platform/EventDispatcher.cpp
+  src/platform/Fonts.cpp src/platform/ImageSpans.cpp src/platform/LocalStore.cpp
+  src/platform/OutputFile.cpp src/platform/PicturesFolder.cpp src/platform/PixelMemory.cpp
+  src/platform/PixelSimd.cpp src/platform/PngEncoding.cpp src/platform/Random.cpp
+  src/platform/Renderer.cpp src/platform/RowBands.cpp src/platform/ScreenBlend.cpp
+  src/platform/ScreenDensity.cpp src/platform/Slider.cpp src/platform/Sound.cpp
+  src/platform/SoundPlayer.cpp src/platform/Stage.cpp src/platform/StageWindow.cpp
+  src/platform/Swatch.cpp src/platform/SystemBrowser.cpp src/platform/SystemSoundPlayer.cpp
+  src/platform/TextField.cpp src/platform/TouchScreen.cpp src/platform/Tween.cpp
+  src/platform/TweenEngine.cpp src/platform/WebAddress.cpp
   ${LUMAVO_FONT_RESOURCE})
 lumavo_layer(lumavo_platform platform platform)
 target_link_libraries(lumavo_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Svg Qt6::Multimedia)
