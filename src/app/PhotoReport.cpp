@@ -11,6 +11,14 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+
+namespace {
+// Six decimals say all a measure means, without the float noise of its arithmetic (5.6, not
+// 5.6000000000000005).
+double Tidy(double value) { return std::round(value * 1e6) / 1e6; }
+}  // namespace
+
 PhotoReport PhotoReport::Read(const LumavoState& root) {
     const CameraSettings& settings = *root.cameraSettings;
     PhotoReport report;
@@ -49,11 +57,12 @@ QJsonObject PhotoReport::Json() const {
         {"distance", distance},
         {"focalLength", focalLength},
         {"tripod", tripod},
-        {"exposureValue", exposureValue},
-        {"cameraShake", cameraShake},
-        {"subjectBlur", subjectBlur},
+        {"exposureValue", Tidy(exposureValue)},
+        {"cameraShake", Tidy(cameraShake)},
+        {"subjectBlur", Tidy(subjectBlur)},
         {"face", face},
-        {"critique", QJsonObject{{"keys", keyList}, {"text", text}}},
+        // The panel joins its fragments with a space after each; the data ends with the last word.
+        {"critique", QJsonObject{{"keys", keyList}, {"text", text.trimmed()}}},
         {"settingsLine", settingsLine},
         {"lang", language},
         {"file", file},

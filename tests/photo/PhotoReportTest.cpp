@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QLocale>
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -134,7 +135,10 @@ TEST(PhotoReport, SaysWhatTheCameraScreenAndThePhotoViewShow) {
         EXPECT_EQ(json["aperture"].toDouble(), report.aperture);
         EXPECT_EQ(json["face"].toString(), report.face);
         EXPECT_EQ(json["critique"]["keys"].toArray().size(), qsizetype(report.keys.size()));
-        EXPECT_EQ(json["critique"]["text"].toString(), report.text);
+        EXPECT_EQ(json["critique"]["text"].toString(), report.text.trimmed());
+        EXPECT_FALSE(json["critique"]["text"].toString().endsWith(' '));
+        EXPECT_NEAR(json["subjectBlur"].toDouble(), report.subjectBlur, 1e-6);
+        EXPECT_EQ(json["subjectBlur"].toDouble(), std::round(json["subjectBlur"].toDouble() * 1e6) / 1e6);
     }
     EXPECT_EQ(modes, (std::set<QString>{"program", "aperture", "shutter", "manual"}));
 }
