@@ -215,10 +215,15 @@ void Stage::ReleaseHiddenPixels() {
     Clock& clock = Clock::Current();
     std::optional<double> soonest;
     for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), soonest);
+    // Frames come far more often than releases: the call already waiting usually stands.
+    if (soonest && releaseClock == &clock && clock.HasDelayedCall(this, RELEASE_KEY) &&
+        std::abs(clock.Now() + *soonest - releaseDue) < CLOCK_GRAIN_SECONDS)
+        return;
     if (releaseClock) releaseClock->KillDelayedCallsTo(this, RELEASE_KEY);
     releaseClock = nullptr;
     if (!soonest) return;
     releaseClock = &clock;
+    releaseDue = clock.Now() + *soonest;
     clock.DelayedCall(*soonest, this, RELEASE_KEY, [this] { ReleaseHiddenPixels(); });
 }
 

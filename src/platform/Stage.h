@@ -102,6 +102,7 @@ private:
     DisplayObject* pressed = nullptr;
     int primaryTouch = -1;
     std::map<int, DisplayObject*> touchTargets;
-    // The clock the next release waits on.
+    // The clock the next release waits on, and when it is due.
     Clock* releaseClock = nullptr;
+    double releaseDue = 0;
 };
