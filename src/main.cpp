@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName("Lumavo");
     if (!Fonts::Register()) return 1;
     if (options.command == CommandLine::Command::Screenshot) return RunScreenshot(options);
-    if (options.command == CommandLine::Command::Render) return RunRender(options, TakeHeadlessPhoto);
-    if (options.command == CommandLine::Command::Sheet) return RunSheet(options, TakeHeadlessPhoto);
+    if (options.command == CommandLine::Command::Render) return RunRender(options);
+    if (options.command == CommandLine::Command::Sheet) return RunSheet(options);
     if (options.dpi) ScreenDensity::SetOverride(*options.dpi);
 
     Clock& clock = Clock::Current();

@@ -3,6 +3,7 @@
 #include "app/BatchLine.h"
 #include "app/CommandLine.h"
 #include "app/CommandOutput.h"
+#include "app/Headless.h"
 #include "platform/OutputFile.h"
 
 #include <QFile>
@@ -18,13 +19,13 @@ void Say(const QString& where, const QString& problem) {
 
 }  // namespace
 
-std::optional<TakenPhoto> Shoot(const CommandLine& options, const HeadlessCamera& camera, const QString& where) {
+std::optional<TakenPhoto> Shoot(const CommandLine& options, const QString& where) {
     std::unique_ptr<OutputFile> output;
     if (!options.output.isEmpty()) {
         output = std::make_unique<OutputFile>(options.output);
         if (!PrepareOutput(*output, where)) return std::nullopt;
     }
-    TakenPhoto photo = camera(options);
+    TakenPhoto photo = TakeHeadlessPhoto(options);
     if (!photo.error.isEmpty()) {
         Say(where, photo.error);
         return std::nullopt;

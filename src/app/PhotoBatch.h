@@ -13,7 +13,7 @@ struct CommandLine;
 
 // Takes the photo of `options` and, when they name an output, writes it there as a PNG, the
 // path tried first. A failure is said in one line on stderr, after `where` when given.
-std::optional<TakenPhoto> Shoot(const CommandLine& options, const HeadlessCamera& camera, const QString& where = {});
+std::optional<TakenPhoto> Shoot(const CommandLine& options, const QString& where = {});
 
 // Reads the lines of the batch that `base` names (a file, or "-" for standard input) and
 // calls `photo` with the options of each, and the words that name the line ("line 3"). A line

@@ -4,10 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
-struct CommandLine;
 class LumavoState;
 
 // What the photo view shows of the photo just taken, as data: the settings after the exposure
@@ -43,6 +41,3 @@ struct TakenPhoto {
     PhotoReport report;
     QString error;
 };
-
-// Takes the photo that a command line's settings, size, language and seed describe.
-using HeadlessCamera = std::function<TakenPhoto(const CommandLine& options)>;

@@ -18,15 +18,15 @@ void Print(const QJsonObject& report, QJsonDocument::JsonFormat format) {
 
 }  // namespace
 
-int RunRender(const CommandLine& options, const HeadlessCamera& camera) {
+int RunRender(const CommandLine& options) {
     if (options.batch.isEmpty()) {
-        const auto photo = Shoot(options, camera);
+        const auto photo = Shoot(options);
         if (!photo) return 1;
         if (options.json) Print(photo->report.Json(), QJsonDocument::Indented);
         return 0;
     }
-    const bool allTaken = ForEachBatchLine(options, [&camera](const CommandLine& line, const QString& where) {
-        const auto photo = Shoot(line, camera, where);
+    const bool allTaken = ForEachBatchLine(options, [](const CommandLine& line, const QString& where) {
+        const auto photo = Shoot(line, where);
         if (photo) Print(photo->report.Json(), QJsonDocument::Compact);
         return photo.has_value();
     });

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/PhotoReport.h"
-
 struct CommandLine;
 
 // `lumavo render`: one photo written as a PNG, with its report as JSON on request, or a batch
 // of them, each line's report on a line of its own. Returns the process exit status.
-int RunRender(const CommandLine& options, const HeadlessCamera& camera);
+int RunRender(const CommandLine& options);

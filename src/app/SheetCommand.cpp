@@ -27,7 +27,7 @@ CommandLine WithPreset(CommandLine options, const LoadableSettings& preset) {
 
 }  // namespace
 
-int RunSheet(const CommandLine& options, const HeadlessCamera& camera) {
+int RunSheet(const CommandLine& options) {
     OutputFile output(options.output);
     if (!PrepareOutput(output)) return 1;
     std::vector<TakenPhoto> photos;
@@ -35,14 +35,14 @@ int RunSheet(const CommandLine& options, const HeadlessCamera& camera) {
     QString title = "Lumavo";
     if (options.batch.isEmpty()) {
         for (const LoadableSettings& preset : ExamplePresets::All()) {
-            auto photo = Shoot(WithPreset(options, preset), camera);
+            auto photo = Shoot(WithPreset(options, preset));
             if (!photo) return 1;
             photos.push_back(std::move(*photo));
         }
         title += " · " + StringManager::TableFor(options.language)->MENU_EXAMPLES;
     } else {
-        allTaken = ForEachBatchLine(options, [&photos, &camera](const CommandLine& line, const QString& where) {
-            auto photo = Shoot(line, camera, where);
+        allTaken = ForEachBatchLine(options, [&photos](const CommandLine& line, const QString& where) {
+            auto photo = Shoot(line, where);
             if (photo) photos.push_back(std::move(*photo));
             return photo.has_value();
         });

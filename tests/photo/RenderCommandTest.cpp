@@ -55,11 +55,11 @@ TEST(RenderCommand, RefusesValuesOffTheLaddersWithTheValidOnes) {
 TEST(RenderCommand, WritesThePhotoOrSaysWhyNot) {
     QTemporaryDir dir;
     CommandLine line = CommandLine::Parse({"lumavo", "render", "-o", dir.filePath("photo.png"), "--size", "1280x800"});
-    ASSERT_EQ(RunRender(line, TakeHeadlessPhoto), 0);
+    ASSERT_EQ(RunRender(line), 0);
     const QImage photo(dir.filePath("photo.png"));
     // The viewfinder window of a 1280x800 camera screen.
     EXPECT_EQ(photo.size(), QSize(941, 627));
 
     line.output = "/proc/lumavo/photo.png";
-    EXPECT_EQ(RunRender(line, TakeHeadlessPhoto), 1);
+    EXPECT_EQ(RunRender(line), 1);
 }
