@@ -108,6 +108,19 @@ DisplayObject* DisplayObject::GetChildByName(const QString& childName) const {
     return nullptr;
 }
 
+DisplayObject* DisplayObject::ChildAtPath(QStringView path) const {
+    const DisplayObject* at = this;
+    for (QStringView part : path.split(u'/')) {
+        at = at->GetChildByName(part.toString());
+        if (!at) return nullptr;
+    }
+    return const_cast<DisplayObject*>(at);
+}
+
+void DisplayObject::MissingAt(QStringView path) const {
+    qFatal("no child \"%s\" of the right class below \"%s\"", qPrintable(path.toString()), qPrintable(name));
+}
+
 DisplayObject* DisplayObject::FindByName(const QString& childName) const {
     for (const auto& c : children)
         if (c->name == childName) return c.get();

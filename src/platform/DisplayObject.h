@@ -64,6 +64,16 @@ public:
     DisplayObject* GetChildByName(const QString& childName) const;
     template <class T = DisplayObject>
     T* Child(const QString& childName) const { return dynamic_cast<T*>(GetChildByName(childName)); }
+    // The descendant at a path of instance names from this object ("content_mc/okButton_mc").
+    // A screen's class finds the children its declaration made so; a wrong path or class is a
+    // fault in the program, and stops it with the path's name.
+    DisplayObject* ChildAtPath(QStringView path) const;
+    template <class T = DisplayObject>
+    T* At(QStringView path) const {
+        T* found = dynamic_cast<T*>(ChildAtPath(path));
+        if (!found) MissingAt(path);
+        return found;
+    }
     // Depth-first search below this object.
     DisplayObject* FindByName(const QString& childName) const;
     template <class T = DisplayObject>
@@ -155,6 +165,8 @@ protected:
     void DisposeChildren();
 
 private:
+    [[noreturn]] void MissingAt(QStringView path) const;
+
     friend class Renderer;
     friend class Stage;
     void InsertChild(std::unique_ptr<DisplayObject> child, int index);

@@ -2,7 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/TextFormat.h"
-#include "views/ScreenChrome.h"
+#include "views/screen/ScreenChrome.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "views/ScreenChrome.h"
+#include "views/screen/ScreenChrome.h"
 #include "views/examples/ExamplePresets.h"
 
 #include <array>

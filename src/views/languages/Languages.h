@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "views/ScreenChrome.h"
+#include "views/screen/ScreenChrome.h"
 
 class Event;
 class HitArea;

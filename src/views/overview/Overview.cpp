@@ -13,9 +13,9 @@
 #include "strings/LVStrings.h"
 #include "views/explanations/Arrow.h"
 #include "views/explanations/ControlPlaces.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
 constexpr unsigned CREAM = 0xF4F1E8;
@@ -33,50 +33,65 @@ constexpr double BODY_ROOM = 660;
 constexpr double OK_BUTTON_Y = 152;
 constexpr double BUTTON_LABEL_ROOM = 210;
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
-
-// The picture and the card take no taps: only "Got it" does, the rest falls through.
-template <class T>
-T* Inert(T* object) {
-    object->SetMouseEnabled(false);
-    return object;
-}
 }  // namespace
 
-Overview::Overview(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("overview_mc");
-    content = Named(AddChild(std::make_unique<Clip>()), "overviewContent_mc");
-    // Under the card: an arrow with little room starts behind it. Each drawing's start and the
-    // point its head shows are in the art's units.
-    controlsArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowControls", QPointF(-366.5, 19.1),
-                                                                    QPointF(-494.5, -73.2))),
-                          "controlsArrow_mc");
-    shutterButtonArrow = Named(content->AddChild(std::make_unique<Arrow>(ART, "overviewArrowShutter",
-                                                                         QPointF(371.6, 161.7), QPointF(475.7, 302.1))),
-                               "shutterButtonArrow_mc");
-    card = Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewCard")));
-    Inert(content->AddChild(std::make_unique<ArtShape>(ART, "overviewGestures")));
-    distance = Named(content->AddChild(std::make_unique<TextField>()), "distance_txt");
-    distance->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
-    focalLength = Named(content->AddChild(std::make_unique<TextField>()), "focalLength_txt");
-    focalLength->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30, .color = CREAM});
-    wheel = Named(content->AddChild(std::make_unique<TextField>()), "wheel_txt");
-    wheel->SetDefaultTextFormat({.font = Fonts::BODY, .size = 24, .color = MIST});
-    body = Named(content->AddChild(std::make_unique<TextField>()), "body_txt");
-    body->SetDefaultTextFormat({.font = Fonts::BODY, .size = 34, .color = YELLOW, .bold = true});
-    okButton = Named(content->AddChild(std::make_unique<Clip>()), "okButton_mc");
-    okButton->SetPosition(0, OK_BUTTON_Y);
-    okButtonBg = Named(okButton->AddChild(std::make_unique<ArtFrames>(
-                           ART, std::vector<ArtFrames::Frame>{{"okButtonBg_default", "default"}, {"okButtonBg_press", "press"}})),
-                       "okButtonBg_mc");
-    Inert(okButtonBg)->SetMouseChildren(false);
-    buttonText = Named(okButton->AddChild(std::make_unique<TextField>()), "button_txt");
-    buttonText->SetDefaultTextFormat({.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true});
-    okBtn = Named(okButton->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "okButtonBg_default"))), "ok_btn");
+// The content, placed by its origin. Under the card: an arrow with little room starts behind it.
+// Each drawing's start and the point its head shows are in the art's units.
+const Screen::Declaration& Overview::Declaration() {
+    using Screen::Kind, Screen::Font;
+    static const Screen::Declaration declaration{
+        "overview_mc", ART,
+        {
+            {.kind = Kind::Clip, .name = "overviewContent_mc"},
+            {.kind = Kind::Made, .name = "controlsArrow_mc", .parent = "overviewContent_mc",
+             .make = [] {
+                 return std::make_unique<Arrow>(ART, "overviewArrowControls", QPointF(-366.5, 19.1),
+                                                QPointF(-494.5, -73.2));
+             }},
+            {.kind = Kind::Made, .name = "shutterButtonArrow_mc", .parent = "overviewContent_mc",
+             .make = [] {
+                 return std::make_unique<Arrow>(ART, "overviewArrowShutter", QPointF(371.6, 161.7),
+                                                QPointF(475.7, 302.1));
+             }},
+            // The picture and the card take no taps: only "Got it" does, the rest falls through.
+            {.kind = Kind::Art, .name = "card", .parent = "overviewContent_mc", .element = "overviewCard",
+             .inert = true},
+            {.kind = Kind::Art, .parent = "overviewContent_mc", .element = "overviewGestures", .inert = true},
+            {.kind = Kind::Text, .name = "distance_txt", .parent = "overviewContent_mc",
+             .format = {.size = 30, .color = CREAM}, .text = &LVStrings::DISTANCE},
+            {.kind = Kind::Text, .name = "focalLength_txt", .parent = "overviewContent_mc",
+             .format = {.size = 30, .color = CREAM}, .text = &LVStrings::FOCAL_LENGTH},
+            {.kind = Kind::Text, .name = "wheel_txt", .parent = "overviewContent_mc",
+             .format = {.size = 24, .color = MIST}},
+            {.kind = Kind::Text, .name = "body_txt", .parent = "overviewContent_mc",
+             .format = {.size = 34, .color = YELLOW, .bold = true}, .text = &LVStrings::OVERVIEW_INSTRUCTION},
+            {.kind = Kind::Clip, .name = "okButton_mc", .parent = "overviewContent_mc", .at = QPointF(0, OK_BUTTON_Y)},
+            {.kind = Kind::Frames, .name = "okButtonBg_mc", .parent = "overviewContent_mc/okButton_mc",
+             .frames = {{"okButtonBg_default", "default"}, {"okButtonBg_press", "press"}}, .inert = true},
+            {.kind = Kind::Text, .name = "button_txt", .parent = "overviewContent_mc/okButton_mc",
+             .format = {.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true}, .font = Font::Header,
+             .text = &LVStrings::OVERVIEW_BUTTON_LABEL},
+            {.kind = Kind::Hit, .name = "ok_btn", .parent = "overviewContent_mc/okButton_mc",
+             .element = "okButtonBg_default"},
+        }};
+    return declaration;
+}
+
+Overview::Overview(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      content(At<Clip>(u"overviewContent_mc")),
+      card(content->At<ArtShape>(u"card")),
+      distance(content->At<TextField>(u"distance_txt")),
+      focalLength(content->At<TextField>(u"focalLength_txt")),
+      body(content->At<TextField>(u"body_txt")),
+      wheel(content->At<TextField>(u"wheel_txt")),
+      okButton(content->At<Clip>(u"okButton_mc")),
+      okButtonBg(okButton->At<ArtFrames>(u"okButtonBg_mc")),
+      buttonText(okButton->At<TextField>(u"button_txt")),
+      okBtn(okButton->At<HitArea>(u"ok_btn")),
+      controlsArrow(content->At<Arrow>(u"controlsArrow_mc")),
+      shutterButtonArrow(content->At<Arrow>(u"shutterButtonArrow_mc")) {
     SetVisible(false);
     // Before the strip, which answers "menu closed" by taking taps: the hint's view comes first.
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);
@@ -150,20 +165,17 @@ void Overview::LanguageChangedHandler(Event&) { SetTexts(); }
 void Overview::SetTexts() {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
     if (!strings) return;
-    const QString& language = lumavoState->strings->currentLanguageID();
-    for (TextField* field : {distance, focalLength, wheel, body})
-        field->SetDefaultTextFormat(FontRule::Body(field->DefaultTextFormat(), language));
-    buttonText->SetDefaultTextFormat(FontRule::Header(buttonText->DefaultTextFormat(), language));
+    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
     const bool wheelNamed = !DeviceInfo::HasTouchScreen();
     const double drop = wheelNamed ? WHEEL_LINE_ROOM : 0;
-    FittedText::Centred(distance, strings->DISTANCE, {-GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
-    FittedText::Centred(focalLength, strings->FOCAL_LENGTH, {GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
+    FittedText::Centred(distance, distance->Text(), {-GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
+    FittedText::Centred(focalLength, focalLength->Text(), {GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
     wheel->SetVisible(wheelNamed);
     FittedText::Centred(wheel, wheelNamed ? strings->ZOOM_MOUSE_WHEEL : QString(), {GESTURE_X, LABEL_MIDDLE_Y + drop},
                         WHEEL_ROOM);
-    FittedText::Centred(body, strings->OVERVIEW_INSTRUCTION, {0, BODY_MIDDLE_Y + drop}, BODY_ROOM);
+    FittedText::Centred(body, body->Text(), {0, BODY_MIDDLE_Y + drop}, BODY_ROOM);
     okButton->SetY(OK_BUTTON_Y + drop);
-    FittedText::Centred(buttonText, strings->OVERVIEW_BUTTON_LABEL, {0, 0}, BUTTON_LABEL_ROOM);
+    FittedText::Centred(buttonText, buttonText->Text(), {0, 0}, BUTTON_LABEL_ROOM);
     // Stretched downward only: its top edge stays where the art has it.
     const QRectF art = card->ContentBounds();
     card->SetScaleY((art.height() + drop) / art.height());

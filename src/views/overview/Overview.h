@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenBuilder.h"
 
 class Arrow;
 class ArtFrames;
@@ -25,6 +26,7 @@ public:
     static constexpr double CONTENT_WIDTH = 1000;
 
     explicit Overview(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 private:
     void MainMenuActionHandler(Event& event);
@@ -39,16 +41,17 @@ private:
     void AimArrows();
 
     LumavoState* lumavoState;
-    Clip* content = nullptr;
-    ArtShape* card = nullptr;
-    TextField* distance = nullptr;
-    TextField* focalLength = nullptr;
-    TextField* body = nullptr;
-    TextField* wheel = nullptr;
-    Clip* okButton = nullptr;
-    ArtFrames* okButtonBg = nullptr;
-    TextField* buttonText = nullptr;
-    HitArea* okBtn = nullptr;
-    Arrow* controlsArrow = nullptr;
-    Arrow* shutterButtonArrow = nullptr;
+    BuiltScreen built;
+    Clip* content;
+    ArtShape* card;
+    TextField* distance;
+    TextField* focalLength;
+    TextField* body;
+    TextField* wheel;
+    Clip* okButton;
+    ArtFrames* okButtonBg;
+    TextField* buttonText;
+    HitArea* okBtn;
+    Arrow* controlsArrow;
+    Arrow* shutterButtonArrow;
 };

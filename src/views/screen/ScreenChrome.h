@@ -2,11 +2,14 @@
 
 #include <QString>
 
+#include <functional>
+
 class Clip;
 class DisplayObject;
 class HitArea;
+class Stage;
 
-// What the full-screen pages (About, Examples, Languages) share, drawn from each page's art:
+// What the full-screen pages share, drawn from each page's art:
 // the background with bokeh in two corners, and the close button in the top-right corner.
 struct ScreenBackdrop {
     DisplayObject* background = nullptr;  // "bg_mc"
@@ -26,6 +29,10 @@ struct CloseButton {
     HitArea* hit = nullptr;  // "closeX_btn", the whole button
 
     void AddTo(DisplayObject& page, const QString& art);
+    // A tap on the button (at touch-down) and the device's Back key each call `closed`, until
+    // Stop: the two ways off every full-screen page.
+    void Listen(Stage* stage, std::function<void()> closed);
+    void Stop(Stage* stage);
     // In the stage's top-right corner.
     void Layout(double W) const;
 };

@@ -1,7 +1,9 @@
-#include "views/ScreenChrome.h"
+#include "views/screen/ScreenChrome.h"
 
 #include "platform/Art.h"
 #include "platform/Clip.h"
+#include "platform/InputEvents.h"
+#include "platform/Stage.h"
 
 void ScreenBackdrop::AddTo(DisplayObject& page, const QString& art) {
     background = page.AddChild(std::make_unique<ArtShape>(art, "screenBg"));
@@ -25,6 +27,19 @@ void CloseButton::AddTo(DisplayObject& page, const QString& art) {
     clip->AddChild(std::make_unique<ArtShape>(art, "closeButton"));
     hit = clip->AddChild(std::make_unique<HitArea>(Art::ElementBounds(art, "closeButton")));
     hit->SetName("closeX_btn");
+}
+
+void CloseButton::Listen(Stage* stage, std::function<void()> closed) {
+    hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [closed](Event&) { closed(); });
+    if (stage)
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, [closed](KeyboardEvent& event) {
+            if (event.KeyCode() == KeyboardEvent::BACK) closed();
+        });
+}
+
+void CloseButton::Stop(Stage* stage) {
+    hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
+    if (stage) stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this);
 }
 
 void CloseButton::Layout(double W) const {

@@ -1,0 +1,80 @@
+#include "views/screen/ScreenBuilder.h"
+
+#include "controllers/StringManager.h"
+#include "platform/Art.h"
+#include "platform/Bitmap.h"
+#include "platform/Clip.h"
+#include "platform/TextField.h"
+#include "views/FontRule.h"
+
+namespace {
+TextFormat InLanguage(const TextFormat& format, Screen::Font font, const QString& languageID) {
+    switch (font) {
+    case Screen::Font::Header: return FontRule::Header(format, languageID);
+    case Screen::Font::Body: return FontRule::Body(format, languageID);
+    case Screen::Font::Fixed: break;
+    }
+    return format;
+}
+
+std::unique_ptr<DisplayObject> Make(const Screen::Node& node, const QString& art) {
+    using Screen::Kind;
+    switch (node.kind) {
+    case Kind::Clip: {
+        auto clip = std::make_unique<Clip>(node.totalFrames);
+        for (const auto& [frame, label] : node.labels) clip->AddLabel(frame, label);
+        return clip;
+    }
+    case Kind::Art: return std::make_unique<ArtShape>(art, node.element);
+    case Kind::Frames: return std::make_unique<ArtFrames>(art, node.frames);
+    case Kind::Text: return std::make_unique<TextField>();
+    case Kind::Hit:
+        return std::make_unique<HitArea>(node.element.isEmpty() ? node.area : Art::ElementBounds(art, node.element));
+    case Kind::Bitmap: return std::make_unique<Bitmap>();
+    case Kind::Made: return node.make();
+    case Kind::Backdrop:
+    case Kind::Close: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void BuiltScreen::SetTexts(const LVStrings* strings, const QString& languageID) const {
+    for (const DeclaredText& text : texts) {
+        text.field->SetDefaultTextFormat(InLanguage(text.format, text.font, languageID));
+        if (strings && text.key) text.field->SetText(strings->*text.key);
+    }
+}
+
+BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration) {
+    BuiltScreen built;
+    screen.SetName(declaration.name);
+    for (const Screen::Node& node : declaration.nodes) {
+        DisplayObject* parent = node.parent.isEmpty() ? &screen : screen.At(node.parent);
+        if (node.kind == Screen::Kind::Backdrop) {
+            built.backdrop.AddTo(*parent, declaration.art);
+            continue;
+        }
+        if (node.kind == Screen::Kind::Close) {
+            built.close.AddTo(*parent, declaration.art);
+            continue;
+        }
+        DisplayObject* object = parent->AddChild(Make(node, declaration.art));
+        object->SetName(node.name);
+        if (node.at) object->SetPosition(node.at->x(), node.at->y());
+        if (!node.anchor.isEmpty()) {
+            const QPointF centre = Art::ElementBounds(declaration.art, node.anchor).center();
+            object->SetPosition(centre.x(), centre.y());
+        }
+        if (node.inert) {
+            object->SetMouseEnabled(false);
+            object->SetMouseChildren(false);
+        }
+        if (node.hidden) object->SetVisible(false);
+        if (auto* field = dynamic_cast<TextField*>(object); field && node.kind == Screen::Kind::Text) {
+            field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));
+            built.texts.push_back({field, node.format, node.font, node.text});
+        }
+    }
+    return built;
+}

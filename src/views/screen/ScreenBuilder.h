@@ -1,0 +1,41 @@
+#pragma once
+
+#include "views/screen/ScreenChrome.h"
+#include "views/screen/ScreenDeclaration.h"
+
+#include <QString>
+
+#include <vector>
+
+class DisplayObject;
+class TextField;
+
+// What a screen keeps of its build: the texts that follow the language and, on a full-screen
+// page, the backdrop and the close button.
+class BuiltScreen {
+public:
+    ScreenBackdrop backdrop;
+    CloseButton close;
+
+    // The fonts first, as the fields' default formats, then each text from its key; without a
+    // string table only the fonts change.
+    void SetTexts(const LVStrings* strings, const QString& languageID) const;
+
+private:
+    struct DeclaredText {
+        TextField* field;
+        TextFormat format;
+        Screen::Font font;
+        QString LVStrings::*key;
+    };
+    std::vector<DeclaredText> texts;
+
+    friend class ScreenBuilder;
+};
+
+class ScreenBuilder {
+public:
+    // Adds the declared children to `screen` in the declared order, each below its parent, and
+    // names the screen. Every text starts in the English faces.
+    static BuiltScreen Build(DisplayObject& screen, const Screen::Declaration& declaration);
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/ArtFrames.h"
+#include "platform/TextFormat.h"
+#include "strings/LVStrings.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class DisplayObject;
+
+// A screen's tree as the art editor would show it: each line one child, with its instance name,
+// its parent and what it is made from. ScreenBuilder turns it into display objects; the screen's
+// class then finds them by name and gives them their behaviour.
+namespace Screen {
+
+enum class Kind {
+    Clip,      // an empty clip, to hold children or to play frames
+    Art,       // one element of the screen's art
+    Frames,    // a clip whose frames show art elements, each with its label
+    Text,      // a text field in embedded fonts
+    Hit,       // an invisible tap area: an art element's bounds, or `area`
+    Bitmap,    // a picture the screen fills in itself
+    Made,      // an object of a class of the screen's own, from `make`
+    Backdrop,  // the full-screen background "bg_mc" and its two bokeh corners
+    Close,     // the close button "closeXBtn_mc" with its tap area "closeX_btn"
+};
+
+// The faces a text takes: the header or body face for English, Spanish and French, the localize
+// face for every other language. Fixed keeps the format's own face in every language.
+enum class Font { Body, Header, Fixed };
+
+struct Node {
+    Kind kind;
+    QString name{};  // instance name; may be empty for art no behaviour needs
+    QString parent{};  // path of names below the screen ("content_mc/okButton_mc"); empty: the screen
+    QString element{};                     // Art, and Hit that covers an element
+    std::vector<ArtFrames::Frame> frames{};  // Frames
+    int totalFrames = 1;                   // Clip
+    std::vector<std::pair<int, QString>> labels{};  // Clip: frame labels
+    TextFormat format{};                          // Text
+    Font font = Font::Body;
+    QString LVStrings::*text = nullptr;  // Text: the key it shows; none when the screen sets it
+    QRectF area{};                       // Hit without an element
+    std::optional<QPointF> at{};         // where the code fixes it, in the parent's units
+    QString anchor{};                    // or: the centre of this art element
+    bool inert = false;                  // takes no taps, nor do its children
+    bool hidden = false;
+    std::function<std::unique_ptr<DisplayObject>()> make{};  // Made
+};
+
+struct Declaration {
+    QString name;  // the screen's own instance name
+    QString art;   // the art file its elements come from
+    std::vector<Node> nodes;
+};
+
+}  // namespace Screen

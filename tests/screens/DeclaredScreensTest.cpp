@@ -1,0 +1,83 @@
+#include "platform/Art.h"
+#include "platform/ArtFrames.h"
+#include "platform/Bitmap.h"
+#include "platform/TextField.h"
+#include "support/LumavoApp.h"
+#include "views/overview/Overview.h"
+#include "views/screen/ScreenDeclaration.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace {
+using Screen::Kind;
+
+bool IsOfKind(const DisplayObject& object, const Screen::Node& node) {
+    switch (node.kind) {
+    case Kind::Clip: return typeid(object) == typeid(Clip);
+    case Kind::Art: return typeid(object) == typeid(ArtShape);
+    case Kind::Frames: return typeid(object) == typeid(ArtFrames);
+    case Kind::Text: return typeid(object) == typeid(TextField);
+    case Kind::Hit: return typeid(object) == typeid(HitArea);
+    case Kind::Bitmap: return typeid(object) == typeid(Bitmap);
+    case Kind::Made: {
+        const auto made = node.make();
+        return typeid(object) == typeid(*made);
+    }
+    case Kind::Backdrop: return object.Name() == "bg_mc" && typeid(object) == typeid(ArtShape);
+    case Kind::Close:
+        return object.Name() == "closeXBtn_mc" && object.Child<HitArea>("closeX_btn") != nullptr;
+    }
+    return false;
+}
+
+QString NameOf(const Screen::Node& node) {
+    switch (node.kind) {
+    case Kind::Backdrop: return "bg_mc";
+    case Kind::Close: return "closeXBtn_mc";
+    default: return node.name;
+    }
+}
+
+// Each declared child, in the declared order, under its declared parent and of its declared
+// kind. A screen may add children of its own between them.
+void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaration& declaration) {
+    EXPECT_EQ(screen.Name(), declaration.name);
+    std::map<const DisplayObject*, int> next;  // per parent: the index after the last match
+    for (const Screen::Node& node : declaration.nodes) {
+        const QString name = NameOf(node);
+        SCOPED_TRACE(qPrintable(declaration.name + ": " + node.parent + "/" + name));
+        const DisplayObject* parent = node.parent.isEmpty() ? &screen : screen.ChildAtPath(node.parent);
+        ASSERT_NE(parent, nullptr) << "no parent";
+        int& from = next[parent];
+        int found = -1;
+        for (int i = from; i < parent->NumChildren() && found < 0; ++i) {
+            const DisplayObject& child = *parent->GetChildAt(i);
+            if (child.Name() == name && IsOfKind(child, node)) found = i;
+        }
+        ASSERT_GE(found, 0) << "not found after child " << from << " in order, or of another kind";
+        // The backdrop is three children: the background and its two corners.
+        from = found + (node.kind == Kind::Backdrop ? 3 : 1);
+    }
+}
+
+struct Screen_ {
+    const char* name;
+    const Screen::Declaration& (*declaration)();
+};
+
+class DeclaredScreens : public ::testing::TestWithParam<Screen_> {};
+}  // namespace
+
+TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
+    LumavoApp app;
+    const Screen::Declaration& declaration = GetParam().declaration();
+    const DisplayObject* screen = app.Find(declaration.name);
+    ASSERT_NE(screen, nullptr);
+    ExpectBuiltAsDeclared(*screen, declaration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
+                         ::testing::Values(Screen_{"Overview", &Overview::Declaration}),
+                         [](const auto& info) { return std::string(info.param.name); });
