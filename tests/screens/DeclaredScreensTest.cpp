@@ -4,8 +4,10 @@
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/overview/Overview.h"
+#include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <typeinfo>
@@ -69,6 +71,37 @@ struct Screen_ {
 
 class DeclaredScreens : public ::testing::TestWithParam<Screen_> {};
 }  // namespace
+
+// The check itself: a tree built from one declaration fails against a declaration that differs
+// in order, parent, kind or name.
+TEST(DeclaredTree, TellsEveryDifferenceFromTheDeclaration) {
+    const Screen::Node card{.kind = Kind::Clip, .name = "card_mc"};
+    const Screen::Node title{.kind = Kind::Text, .name = "title_txt", .parent = "card_mc"};
+    const Screen::Node tap{.kind = Kind::Hit, .name = "tap_btn", .parent = "card_mc", .area = {0, 0, 10, 10}};
+    Clip screen;
+    ScreenBuilder::Build(screen, {"card", "", {card, title, tap}});
+
+    const auto failures = [&screen](std::vector<Screen::Node> nodes) {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            ExpectBuiltAsDeclared(screen, {"card", "", std::move(nodes)});
+        }
+        return results.size();
+    };
+    EXPECT_EQ(failures({card, title, tap}), 0);
+    EXPECT_EQ(failures({card, tap}), 0) << "a child the declaration leaves out is the screen's own";
+    Screen::Node elsewhere = title;
+    elsewhere.parent = "";
+    Screen::Node otherKind = tap;
+    otherKind.kind = Kind::Clip;
+    Screen::Node renamed = tap;
+    renamed.name = "press_btn";
+    for (const auto& nodes : std::vector<std::vector<Screen::Node>>{
+             {card, tap, title}, {card, elsewhere, tap}, {card, title, otherKind}, {card, title, renamed}})
+        EXPECT_GT(failures(nodes), 0);
+}
 
 TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
     LumavoApp app;
