@@ -4,6 +4,8 @@
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/overview/Overview.h"
+#include "views/photo/PhotoFeedback.h"
+#include "views/photo/SnappedPhotoView.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
 
@@ -112,5 +114,7 @@ TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
-                         ::testing::Values(Screen_{"Overview", &Overview::Declaration}),
+                         ::testing::Values(Screen_{"Overview", &Overview::Declaration},
+                                           Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
+                                           Screen_{"PhotoFeedback", &PhotoFeedback::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

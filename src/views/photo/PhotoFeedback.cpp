@@ -4,42 +4,32 @@
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
-#include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/photo/SnappedPhotoView.h"
 
 #include <cmath>
 
 namespace {
-constexpr const char* ART = "photo";
 constexpr unsigned TEXT_COLOR = 0xF4F1E8;
 constexpr double TEXT_LEADING = 5;
 // Room below the last line, so descenders never touch the panel's edge.
 constexpr double TEXT_EXTRA_HEIGHT = 10;
-// Where the arrow turns in the tab's art: the middle of the part that shows.
-const QPointF ARROW_PLACE(40, 50);
 
-// The arrow turns half a turn from the label "down" (pointing up to down) and from "up" (back).
+// The arrow turns half a turn from the label "down" (pointing up to down) and from "up" (back);
+// the first frame is the arrow at rest, pointing up.
 constexpr int ARROW_TURN_FRAMES = 8;
 constexpr int ARROW_DOWN_FROM = 2;
 constexpr int ARROW_UP_FROM = ARROW_DOWN_FROM + ARROW_TURN_FRAMES;
 
-std::unique_ptr<Clip> MakeArrow() {
-    auto arrow = std::make_unique<Clip>(ARROW_UP_FROM + ARROW_TURN_FRAMES - 1);
-    arrow->SetName("arrowAnimated_mc");
-    Clip* clip = arrow.get();
-    DisplayObject* shape = clip->AddChild(std::make_unique<ArtShape>(ART, "feedbackArrow"));
-    // The first frame is the arrow at rest, pointing up.
+void AnimateArrow(Clip* clip) {
+    DisplayObject* shape = clip->At(u"arrow");
     clip->AddFrameScript(1, [shape] { shape->SetRotation(0); });
-    clip->AddLabel(ARROW_DOWN_FROM, "down");
-    clip->AddLabel(ARROW_UP_FROM, "up");
     for (int step = 0; step < ARROW_TURN_FRAMES; ++step) {
         const double turn = 180 * Tweener::EaseValue(Ease::SineInOut, (step + 1.0) / ARROW_TURN_FRAMES);
         const bool last = step == ARROW_TURN_FRAMES - 1;
@@ -52,40 +42,53 @@ std::unique_ptr<Clip> MakeArrow() {
             if (last) clip->Stop();
         });
     }
-    return arrow;
 }
 }  // namespace
 
-PhotoFeedback::PhotoFeedback(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("photoFeedback_mc");
-    wrapper = AddChild(std::make_unique<Clip>());
-    wrapper->SetName("wrapper");
-    wrapper->AddChild(std::make_unique<ArtShape>(ART, "feedbackPanel"));
-    feedbackContent = wrapper->AddChild(std::make_unique<Clip>());
-    feedbackContent->SetName("feedbackContent");
-    feedbackContent->SetPosition(TEXT_X, MARGIN);
-    feedback_txt = feedbackContent->AddChild(std::make_unique<TextField>());
-    feedback_txt->SetName("feedback_txt");
+const Screen::Declaration& PhotoFeedback::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "photoFeedback_mc", SnappedPhotoView::ART,
+        {
+            {.kind = Kind::Clip, .name = "wrapper"},
+            {.kind = Kind::Art, .parent = "wrapper", .element = "feedbackPanel"},
+            // Its offset is the panel's margin, kept above the text and again below it.
+            {.kind = Kind::Clip, .name = "feedbackContent", .parent = "wrapper", .at = QPointF(TEXT_X, MARGIN)},
+            {.kind = Kind::Text, .name = "feedback_txt", .parent = "wrapper/feedbackContent",
+             .format = {.size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING}},
+            {.kind = Kind::Clip, .name = "openCloseButton_mc"},
+            {.kind = Kind::Frames, .name = "bg_mc", .parent = "openCloseButton_mc",
+             .frames = {{"feedbackButton_minimized", "minimized"},
+                        {"feedbackButton_maximizing", "maximizing"},
+                        {"feedbackButton_maximized", "maximized"},
+                        {"feedbackButton_minimizing", "minimizing"}}},
+            // Turning about the middle of the tab's disc, in the part of the tab that shows.
+            {.kind = Kind::Clip, .name = "arrowAnimated_mc", .parent = "openCloseButton_mc/bg_mc",
+             .totalFrames = ARROW_UP_FROM + ARROW_TURN_FRAMES - 1,
+             .labels = {{ARROW_DOWN_FROM, "down"}, {ARROW_UP_FROM, "up"}}, .anchor = "feedbackButtonDisc"},
+            {.kind = Kind::Art, .name = "arrow", .parent = "openCloseButton_mc/bg_mc/arrowAnimated_mc",
+             .element = "feedbackArrow"},
+        }};
+    return declaration;
+}
+
+PhotoFeedback::PhotoFeedback()
+    : built(ScreenBuilder::Build(*this, Declaration())),
+      wrapper(At<Clip>(u"wrapper")),
+      feedbackContent(wrapper->At<Clip>(u"feedbackContent")),
+      feedback_txt(feedbackContent->At<TextField>(u"feedback_txt")),
+      openCloseButton_mc(At<Clip>(u"openCloseButton_mc")),
+      bg_mc(openCloseButton_mc->At<ArtFrames>(u"bg_mc")),
+      arrowAnimated_mc(bg_mc->At<Clip>(u"arrowAnimated_mc")) {
     feedback_txt->SetWordWrap(true);
     feedback_txt->SetAutoSize(TextAutoSize::Left);
     feedback_txt->SetFieldWidth(TEXT_WIDTH);
-    textFormat = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING};
-    feedback_txt->SetDefaultTextFormat(textFormat);
-
-    openCloseButton_mc = AddChild(std::make_unique<Clip>());
-    openCloseButton_mc->SetName("openCloseButton_mc");
-    bg_mc = openCloseButton_mc->AddChild(std::make_unique<ArtFrames>(
-        ART, std::vector<ArtFrames::Frame>{{"feedbackButton_minimized", "minimized"},
-                                           {"feedbackButton_maximizing", "maximizing"},
-                                           {"feedbackButton_maximized", "maximized"},
-                                           {"feedbackButton_minimizing", "minimizing"}}));
-    bg_mc->SetName("bg_mc");
-    arrowAnimated_mc = bg_mc->AddChild(MakeArrow());
-    arrowAnimated_mc->SetPosition(ARROW_PLACE.x(), ARROW_PLACE.y());
-
+    AnimateArrow(arrowAnimated_mc);
     SetVisible(false);
-    // Subscribed before the photo view itself, which places its back-to-examples button from
-    // the open height that this panel computes on the same announcement.
+}
+
+void PhotoFeedback::Start(LumavoState* root) {
+    lumavoState = root;
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &PhotoFeedback::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &PhotoFeedback::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -114,10 +117,8 @@ void PhotoFeedback::ViewChangeHandler(Event&) {
         Hide();
 }
 
-void PhotoFeedback::LanguageChangedHandler(Event&) {
-    textFormat = FontRule::Body(textFormat, lumavoState->strings->currentLanguageID());
-    feedback_txt->SetDefaultTextFormat(textFormat);
-}
+// A critique already shown keeps its words: only the font changes.
+void PhotoFeedback::LanguageChangedHandler(Event&) { built.SetTexts(nullptr, lumavoState->strings->currentLanguageID()); }
 
 void PhotoFeedback::Show() {
     Layout();

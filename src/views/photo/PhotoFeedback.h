@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "platform/TextFormat.h"
 #include "views/photo/FeedbackComposer.h"
+#include "views/screen/ScreenBuilder.h"
 
 class ArtFrames;
 class Event;
@@ -24,7 +24,12 @@ public:
     static constexpr double TEXT_WIDTH = 860;
     static constexpr double TEXT_SIZE = 19;
 
-    explicit PhotoFeedback(LumavoState* lumavoState);
+    PhotoFeedback();
+    static const Screen::Declaration& Declaration();
+    // Subscribes to the root and, once there, to the stage. The photo view calls it before it
+    // subscribes itself: it places its back-to-examples button from the open height that the
+    // panel computes on the same "view change".
+    void Start(LumavoState* root);
 
     const FeedbackComposer& Composer() const { return composer; }
     // The keys of the text shown last.
@@ -55,15 +60,15 @@ private:
     // The panel's y when open, for the text shown and the stage as it is now.
     int OpenY() const;
 
-    LumavoState* lumavoState;
+    LumavoState* lumavoState = nullptr;
     FeedbackComposer composer;
-    Clip* wrapper = nullptr;
-    Clip* feedbackContent = nullptr;
-    TextField* feedback_txt = nullptr;
-    Clip* openCloseButton_mc = nullptr;
-    ArtFrames* bg_mc = nullptr;
-    Clip* arrowAnimated_mc = nullptr;
-    TextFormat textFormat;
+    BuiltScreen built;
+    Clip* wrapper;
+    Clip* feedbackContent;
+    TextField* feedback_txt;
+    Clip* openCloseButton_mc;
+    ArtFrames* bg_mc;
+    Clip* arrowAnimated_mc;
     std::vector<QString> fragmentKeys;
     QString face;
     int feedbackY = 0;

@@ -16,7 +16,6 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "views/camera/Viewfinder.h"
-#include "views/FontRule.h"
 #include "views/LabelFormatter.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
@@ -30,10 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
 
 namespace {
-constexpr const char* ART = "photo";
 const QString SEPARATOR(6, ' ');
 
 constexpr double META_DATA_SIZE = 24;
@@ -47,13 +46,14 @@ double MetaDataIndent() {
     return (window.left() - frame.left()) / (frame.width() / 1.5) * SnappedPhotoView::META_DATA_WIDTH;
 }
 
-// Where the label and the arrow go on the back-to-examples tab (its art: photo.svg).
-const QPointF BACK_TEXT_CENTRE(-110, 46);
-const QPointF BACK_ARROW_PLACE(-110, -50);
 constexpr double BACK_TEXT_SIZE = 30;
-// The tab's art is 220 wide; a long label shrinks rather than reach its edges.
-constexpr double BACK_TEXT_ROOM = 220 - 2 * SnappedPhotoView::LABEL_MARGIN;
 constexpr unsigned BACK_TEXT_COLOR = 0xFFFFFF;
+
+// The label on the back-to-examples tab: a long one shrinks rather than reach the tab's edges.
+QPointF BackTextCentre() { return Art::ElementBounds(SnappedPhotoView::ART, "backTextCentre").center(); }
+double BackTextRoom() {
+    return Art::ElementBounds(SnappedPhotoView::ART, "backToExamplesButton").width() - 2 * SnappedPhotoView::LABEL_MARGIN;
+}
 
 // The badge's diameter as a share of the photo's height, and its pop.
 constexpr double BADGE_SHARE = 0.16;
@@ -67,8 +67,17 @@ constexpr double FACE_MAX_TILT = 20;
 
 double R(double v) { return Round::Nearest(v); }
 
+// The faces in the order of their frames, each labelled with its name.
+struct Face {
+    const char* label;
+    const char* art;
+};
+constexpr Face FACES[] = {
+    {FeedbackComposer::SAD, "faceSad"}, {FeedbackComposer::MEH, "faceMeh"}, {FeedbackComposer::HAPPY, "faceHappy"}};
+QString FaceName(const Face& face) { return QString(face.label) + "Face_mc"; }
+
 // The three faces are drawn the same size.
-double FaceArtWidth() { return Art::ElementBounds(ART, "faceHappy").width(); }
+double FaceArtWidth() { return Art::ElementBounds(SnappedPhotoView::ART, "faceHappy").width(); }
 
 // The pop's back ease overshoots its end: the face is largest partway through it.
 double PopPeak() {
@@ -81,28 +90,19 @@ double PopPeak() {
     return peak;
 }
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
-
-// The arrow slides in and then nudges toward the Examples three times.
+// The arrow slides in from "start" and then nudges toward the Examples three times.
+constexpr int ARROW_START = 2;
 constexpr int ARROW_IN_FRAMES = 8;
 constexpr int ARROW_NUDGE_FRAMES = 12;
 constexpr int ARROW_NUDGES = 3;
+constexpr int ARROW_LAST = ARROW_START + ARROW_IN_FRAMES + ARROW_NUDGES * ARROW_NUDGE_FRAMES - 1;
 constexpr double ARROW_SLIDE = 30;
 constexpr double ARROW_NUDGE = 9;
 
-std::unique_ptr<Clip> MakeBackArrow() {
-    constexpr int start = 2;
-    constexpr int last = start + ARROW_IN_FRAMES + ARROW_NUDGES * ARROW_NUDGE_FRAMES - 1;
-    auto arrow = std::make_unique<Clip>(last);
-    Clip* clip = arrow.get();
-    DisplayObject* shape = clip->AddChild(std::make_unique<ArtShape>(ART, "backArrow"));
-    clip->AddLabel(start, "start");
-    for (int frame = start; frame <= last; ++frame) {
-        const int step = frame - start;
+void AnimateBackArrow(Clip* clip) {
+    DisplayObject* shape = clip->At(u"arrow");
+    for (int frame = ARROW_START; frame <= ARROW_LAST; ++frame) {
+        const int step = frame - ARROW_START;
         double offset = 0, alpha = 1;
         if (step < ARROW_IN_FRAMES) {
             const double p = (step + 1.0) / ARROW_IN_FRAMES;
@@ -115,77 +115,87 @@ std::unique_ptr<Clip> MakeBackArrow() {
         clip->AddFrameScript(frame, [clip, shape, offset, alpha, frame] {
             shape->SetX(offset);
             shape->SetAlpha(alpha);
-            if (frame == last) clip->Stop();
+            if (frame == ARROW_LAST) clip->Stop();
         });
     }
     clip->AddFrameScript(1, [shape] {
         shape->SetX(0);
         shape->SetAlpha(1);
     });
-    return arrow;
-}
-
-std::unique_ptr<Clip> MakeFaces() {
-    auto faces = std::make_unique<Clip>(3);
-    const struct {
-        const char* label;
-        const char* art;
-    } kinds[] = {{FeedbackComposer::SAD, "faceSad"}, {FeedbackComposer::MEH, "faceMeh"}, {FeedbackComposer::HAPPY, "faceHappy"}};
-    int frame = 1;
-    for (const auto& kind : kinds) {
-        auto* face = faces->AddChild(std::make_unique<Clip>());
-        face->SetName(QString(kind.label) + "Face_mc");
-        face->AddChild(std::make_unique<ArtShape>(ART, kind.art));
-        face->AddChild(std::make_unique<BlinkingEyes>(ART, "faceEyesOpen", "faceEyesHalf", "faceEyesClosed"));
-        faces->PlaceOnFrames(face, frame, frame);
-        faces->AddLabel(frame, kind.label);
-        ++frame;
-    }
-    return faces;
 }
 }  // namespace
 
-SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("snappedPhotoView_mc");
-    bg_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "photoBackground")), "bg_mc");
-    photoFrameShadow_mc = Named(AddChild(std::make_unique<ArtShape>(ART, "photoFrame")), "photoFrameShadow_mc");
-    snappedPhotoContainer_mc = Named(AddChild(std::make_unique<Clip>()), "snappedPhotoContainer_mc");
+const Screen::Declaration& SnappedPhotoView::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration screen{
+            "snappedPhotoView_mc", ART,
+            {
+                {.kind = Kind::Art, .name = "bg_mc", .element = "photoBackground"},
+                {.kind = Kind::Art, .name = "photoFrameShadow_mc", .element = "photoFrame"},
+                {.kind = Kind::Clip, .name = "snappedPhotoContainer_mc"},
+                {.kind = Kind::Made, .name = "saveFlash_mc", .hidden = true,
+                 .make = [] { return std::make_unique<Swatch>(0xFFFFFF, QRectF(0, 0, 1, 1)); }},
+                {.kind = Kind::Clip, .name = "saveBadge_mc", .hidden = true},
+                {.kind = Kind::Art, .name = "savedTick_mc", .parent = "saveBadge_mc", .element = "savedTick"},
+                {.kind = Kind::Art, .name = "saveFailed_mc", .parent = "saveBadge_mc", .element = "saveFailed"},
+                {.kind = Kind::Clip, .name = "photoMetaData_mc"},
+                {.kind = Kind::Text, .name = "photoMetaData_txt", .parent = "photoMetaData_mc",
+                 .format = {.size = META_DATA_SIZE, .color = META_DATA_COLOR}},
+                {.kind = Kind::Clip, .name = "backToExamples_mc", .hidden = true},
+                {.kind = Kind::Art, .parent = "backToExamples_mc", .element = "backToExamplesButton"},
+                {.kind = Kind::Clip, .name = "arrow_mc", .parent = "backToExamples_mc", .totalFrames = ARROW_LAST,
+                 .labels = {{ARROW_START, "start"}}, .anchor = "backArrowDisc"},
+                {.kind = Kind::Art, .name = "arrow", .parent = "backToExamples_mc/arrow_mc", .element = "backArrow"},
+                {.kind = Kind::Text, .name = "backToExamples_txt", .parent = "backToExamples_mc",
+                 .format = {.size = BACK_TEXT_SIZE, .color = BACK_TEXT_COLOR, .bold = true, .align = TextAlign::Center},
+                 .text = &LVStrings::PHOTO_BACK_TO_EXAMPLES},
+                {.kind = Kind::Close},
+                {.kind = Kind::Made, .name = "photoFeedback_mc", .make = [] { return std::make_unique<PhotoFeedback>(); }},
+            }};
+        // The face, a sticker, goes over the panel's edge.
+        Screen::Node faces{.kind = Kind::Clip, .name = "faces_mc", .totalFrames = int(std::size(FACES)), .hidden = true};
+        for (int frame = 1; const Face& face : FACES) faces.labels.emplace_back(frame++, face.label);
+        screen.nodes.push_back(faces);
+        for (const Face& face : FACES) {
+            const QString path = "faces_mc/" + FaceName(face);
+            screen.nodes.push_back({.kind = Kind::Clip, .name = FaceName(face), .parent = "faces_mc"});
+            screen.nodes.push_back({.kind = Kind::Art, .parent = path, .element = face.art});
+            screen.nodes.push_back({.kind = Kind::Made, .parent = path, .make = [] {
+                                        return std::make_unique<BlinkingEyes>(ART, "faceEyesOpen", "faceEyesHalf",
+                                                                              "faceEyesClosed");
+                                    }});
+        }
+        return screen;
+    }();
+    return declaration;
+}
 
-    saveFlash_mc = Named(AddChild(std::make_unique<Swatch>(0xFFFFFF, QRectF(0, 0, 1, 1))), "saveFlash_mc");
-    saveFlash_mc->SetVisible(false);
-    saveBadge_mc = Named(AddChild(std::make_unique<Clip>()), "saveBadge_mc");
-    savedTick_mc = Named(saveBadge_mc->AddChild(std::make_unique<ArtShape>(ART, "savedTick")), "savedTick_mc");
-    saveFailed_mc = Named(saveBadge_mc->AddChild(std::make_unique<ArtShape>(ART, "saveFailed")), "saveFailed_mc");
-    saveBadge_mc->SetVisible(false);
-
-    photoMetaData_mc = Named(AddChild(std::make_unique<Clip>()), "photoMetaData_mc");
-    photoMetaData_txt = Named(photoMetaData_mc->AddChild(std::make_unique<TextField>()), "photoMetaData_txt");
-    metaDataFormat = {.font = Fonts::BODY, .size = META_DATA_SIZE, .color = META_DATA_COLOR};
-    photoMetaData_txt->SetDefaultTextFormat(metaDataFormat);
-
-    backToExamples_mc = Named(AddChild(std::make_unique<Clip>()), "backToExamples_mc");
-    backToExamples_mc->AddChild(std::make_unique<ArtShape>(ART, "backToExamplesButton"));
-    arrow_mc = Named(backToExamples_mc->AddChild(MakeBackArrow()), "arrow_mc");
-    arrow_mc->SetPosition(BACK_ARROW_PLACE.x(), BACK_ARROW_PLACE.y());
-    backToExamples_txt = Named(backToExamples_mc->AddChild(std::make_unique<TextField>()), "backToExamples_txt");
-    backToExamplesFormat = {
-        .font = Fonts::BODY, .size = BACK_TEXT_SIZE, .color = BACK_TEXT_COLOR, .bold = true, .align = TextAlign::Center};
-    backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
-    backToExamples_mc->SetVisible(false);
-
-    closeXBtn_mc = Named(AddChild(std::make_unique<Clip>()), "closeXBtn_mc");
-    closeXBtn_mc->AddChild(std::make_unique<ArtShape>(ART, "closeButton"));
-    closeX_btn = Named(closeXBtn_mc->AddChild(std::make_unique<HitArea>(Art::ElementBounds(ART, "closeButton"))),
-                       "closeX_btn");
-
-    // The panel subscribes to the root in its constructor, so it hears each "view change"
-    // before this view does.
-    photoFeedback_mc = AddChild(std::make_unique<PhotoFeedback>(lumavoState));
-    // The face, a sticker, goes over the panel's edge.
-    faces_mc = Named(AddChild(MakeFaces()), "faces_mc");
-    faces_mc->SetVisible(false);
-
+SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      bg_mc(At<ArtShape>(u"bg_mc")),
+      photoFrameShadow_mc(At<ArtShape>(u"photoFrameShadow_mc")),
+      snappedPhotoContainer_mc(At<Clip>(u"snappedPhotoContainer_mc")),
+      saveFlash_mc(At(u"saveFlash_mc")),
+      saveBadge_mc(At<Clip>(u"saveBadge_mc")),
+      savedTick_mc(saveBadge_mc->At<ArtShape>(u"savedTick_mc")),
+      saveFailed_mc(saveBadge_mc->At<ArtShape>(u"saveFailed_mc")),
+      photoMetaData_mc(At<Clip>(u"photoMetaData_mc")),
+      photoMetaData_txt(photoMetaData_mc->At<TextField>(u"photoMetaData_txt")),
+      backToExamples_mc(At<Clip>(u"backToExamples_mc")),
+      arrow_mc(backToExamples_mc->At<Clip>(u"arrow_mc")),
+      backToExamples_txt(backToExamples_mc->At<TextField>(u"backToExamples_txt")),
+      photoFeedback_mc(At<PhotoFeedback>(u"photoFeedback_mc")),
+      faces_mc(At<Clip>(u"faces_mc")) {
+    AnimateBackArrow(arrow_mc);
+    for (int frame = 1; const Face& face : FACES) {
+        faces_mc->PlaceOnFrames(faces_mc->At(FaceName(face)), frame, frame);
+        ++frame;
+    }
     SetVisible(false);
+    // First the panel: it hears each "view change" before this view does.
+    photoFeedback_mc->Start(lumavoState);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &SnappedPhotoView::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SnappedPhotoView::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -228,39 +238,31 @@ void SnappedPhotoView::ShowBackToExamples() {
 }
 
 void SnappedPhotoView::LanguageChangedHandler(Event&) {
-    const QString& language = lumavoState->strings->currentLanguageID();
-    metaDataFormat = FontRule::Body(metaDataFormat, language);
-    backToExamplesFormat = FontRule::Body(backToExamplesFormat, language);
-    photoMetaData_txt->SetDefaultTextFormat(metaDataFormat);
-    backToExamples_txt->SetDefaultTextFormat(backToExamplesFormat);
     const LVStrings& table = *lumavoState->strings->currentLanguage();
+    built.SetTexts(&table, lumavoState->strings->currentLanguageID());
     tripodString = table.TRIPOD;
-    FittedText::Centred(backToExamples_txt, table.PHOTO_BACK_TO_EXAMPLES, BACK_TEXT_CENTRE, BACK_TEXT_ROOM);
+    FittedText::Centred(backToExamples_txt, backToExamples_txt->Text(), BackTextCentre(), BackTextRoom());
 }
 
 void SnappedPhotoView::EnableButtons() {
-    closeX_btn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::CloseHandler);
+    Stage* stage = lumavoState->GetStage();
+    built.close.Listen(stage, [this] { Close(LumavoState::VIEWFINDER_VIEW); });
     backToExamples_mc->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
+    if (stage) stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
 }
 
 void SnappedPhotoView::DisableButtons() {
-    closeX_btn->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::CloseHandler);
+    Stage* stage = lumavoState->GetStage();
+    built.close.Stop(stage);
     backToExamples_mc->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
+    if (stage) stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
 }
-
-void SnappedPhotoView::CloseHandler(Event&) { Close(LumavoState::VIEWFINDER_VIEW); }
 
 void SnappedPhotoView::BackToExamplesHandler(Event&) { Close(LumavoState::EXAMPLES_VIEW); }
 
 void SnappedPhotoView::KeyHandler(KeyboardEvent& event) {
-    if (event.KeyCode() == KeyboardEvent::BACK) Close(LumavoState::VIEWFINDER_VIEW);
     if (event.KeyCode() == KeyboardEvent::SAVE) Save();
 }
-
 void SnappedPhotoView::Save() {
     const BitmapData* photo = lumavoState->photoProcessor->FinalPhoto();
     if (!photo) return;
@@ -353,10 +355,8 @@ void SnappedPhotoView::Layout() {
     bg_mc->SetWidth(W);
     bg_mc->SetHeight(H);
 
-    closeXBtn_mc->SetWidth(0.06 * W);
-    closeXBtn_mc->SetScaleY(closeXBtn_mc->ScaleX());
-    closeXBtn_mc->SetPosition(W - closeXBtn_mc->Width(), 0);
-    const double closeHeight = closeXBtn_mc->Height();
+    built.close.Layout(W);
+    const double closeHeight = built.close.clip->Height();
 
     const auto* camera = lumavoState->Child("lumavo_mc");
     const auto* viewfinder = camera ? camera->Child<Viewfinder>("viewfinderComplete_mc") : nullptr;

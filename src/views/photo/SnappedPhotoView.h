@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "platform/TextFormat.h"
+#include "views/screen/ScreenBuilder.h"
 
+class ArtShape;
 class Event;
 class KeyboardEvent;
 class LumavoState;
@@ -14,6 +15,7 @@ class TextField;
 // way back to the Examples.
 class SnappedPhotoView : public Clip {
 public:
+    static constexpr const char* ART = "photo";  // the art of the view and of its feedback panel
     static constexpr double FACE_DELAY = 0.66;
     static constexpr double FACE_POP_SECONDS = 0.3;
     static constexpr double BACK_TO_EXAMPLES_DELAY = 0.6;
@@ -29,6 +31,7 @@ public:
     static constexpr double BADGE_SECONDS = 1.5;
 
     explicit SnappedPhotoView(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     // Called by the feedback panel: the top of the open panel for the current photo.
     void SetFeedbackMaximizedY(double y) { feedbackMaximizedY = y; }
@@ -46,7 +49,6 @@ private:
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void FadeoutCompleteHandler(Event& event);
-    void CloseHandler(Event& event);
     void BackToExamplesHandler(Event& event);
     void KeyHandler(KeyboardEvent& event);
     void EnableButtons();
@@ -63,27 +65,24 @@ private:
     void Layout();
 
     LumavoState* lumavoState;
-    DisplayObject* bg_mc = nullptr;
-    Clip* snappedPhotoContainer_mc = nullptr;
-    DisplayObject* photoFrameShadow_mc = nullptr;
-    Clip* photoMetaData_mc = nullptr;
-    TextField* photoMetaData_txt = nullptr;
-    Clip* faces_mc = nullptr;
-    Clip* backToExamples_mc = nullptr;
-    TextField* backToExamples_txt = nullptr;
-    Clip* arrow_mc = nullptr;
-    Clip* closeXBtn_mc = nullptr;
-    DisplayObject* closeX_btn = nullptr;
-    PhotoFeedback* photoFeedback_mc = nullptr;
-    DisplayObject* saveFlash_mc = nullptr;
-    Clip* saveBadge_mc = nullptr;
-    DisplayObject* savedTick_mc = nullptr;
-    DisplayObject* saveFailed_mc = nullptr;
+    BuiltScreen built;
+    ArtShape* bg_mc;
+    ArtShape* photoFrameShadow_mc;
+    Clip* snappedPhotoContainer_mc;
+    DisplayObject* saveFlash_mc;
+    Clip* saveBadge_mc;
+    ArtShape* savedTick_mc;
+    ArtShape* saveFailed_mc;
+    Clip* photoMetaData_mc;
+    TextField* photoMetaData_txt;
+    Clip* backToExamples_mc;
+    Clip* arrow_mc;
+    TextField* backToExamples_txt;
+    PhotoFeedback* photoFeedback_mc;
+    Clip* faces_mc;
 
     double feedbackMaximizedY = 0;
     // From -1 to 1: where the face of this photo sits in its jitter.
     double faceJitter = 0;
     QString tripodString;
-    TextFormat metaDataFormat;
-    TextFormat backToExamplesFormat;
 };
