@@ -5,6 +5,7 @@
 #include "support/LumavoApp.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
+#include "views/photo/ShutterButton.h"
 #include "views/photo/SnappedPhotoView.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
@@ -116,5 +117,6 @@ TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
 INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                          ::testing::Values(Screen_{"Overview", &Overview::Declaration},
                                            Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
-                                           Screen_{"PhotoFeedback", &PhotoFeedback::Declaration}),
+                                           Screen_{"PhotoFeedback", &PhotoFeedback::Declaration},
+                                           Screen_{"ShutterButton", &ShutterButton::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -10,6 +10,7 @@
 #include "platform/Stage.h"
 #include "views/ControlNames.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
 constexpr const char* ART = "camera";
@@ -17,14 +18,23 @@ constexpr const char* DEFAULT_LOOK = "default";
 constexpr const char* PRESS_LOOK = "press";
 }  // namespace
 
+const Screen::Declaration& ShutterButton::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "shutterButtonWrapper_mc", ART,
+        {
+            {.kind = Kind::Frames, .name = "shutterButton1x_btn",
+             .frames = {{"shutterButton1x", DEFAULT_LOOK}, {"shutterButton1xPress", PRESS_LOOK}}},
+            {.kind = Kind::Frames, .name = "shutterButton2x_btn",
+             .frames = {{"shutterButton2x", DEFAULT_LOOK}, {"shutterButton2xPress", PRESS_LOOK}}},
+        }};
+    return declaration;
+}
+
 ShutterButton::ShutterButton(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("shutterButtonWrapper_mc");
-    shutterButton1x_btn = AddChild(std::make_unique<ArtFrames>(
-        ART, std::vector<ArtFrames::Frame>{{"shutterButton1x", DEFAULT_LOOK}, {"shutterButton1xPress", PRESS_LOOK}}));
-    shutterButton1x_btn->SetName("shutterButton1x_btn");
-    shutterButton2x_btn = AddChild(std::make_unique<ArtFrames>(
-        ART, std::vector<ArtFrames::Frame>{{"shutterButton2x", DEFAULT_LOOK}, {"shutterButton2xPress", PRESS_LOOK}}));
-    shutterButton2x_btn->SetName("shutterButton2x_btn");
+    ScreenBuilder::Build(*this, Declaration());
+    shutterButton1x_btn = At<ArtFrames>(u"shutterButton1x_btn");
+    shutterButton2x_btn = At<ArtFrames>(u"shutterButton2x_btn");
     // Drawn at twice the size for twice the detail and shown at the size of the other, so that
     // the wrapper's scale means the same whichever shows: the tour sizes its circle by it.
     shutterButton2x_btn->SetScale(0.5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class ArtFrames;
 class Event;
@@ -16,6 +17,7 @@ public:
     static constexpr double PRESS_DELAY = 0.1;
 
     explicit ShutterButton(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     ArtFrames* Button1x() const { return shutterButton1x_btn; }
     ArtFrames* Button2x() const { return shutterButton2x_btn; }
