@@ -5,7 +5,9 @@
 #include "support/LumavoApp.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
+#include "views/photo/ProcessingPhotoWait.h"
 #include "views/photo/ShutterButton.h"
+#include "views/photo/ShutterCurtain.h"
 #include "views/photo/SnappedPhotoView.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
@@ -104,6 +106,13 @@ TEST(DeclaredTree, TellsEveryDifferenceFromTheDeclaration) {
     for (const auto& nodes : std::vector<std::vector<Screen::Node>>{
              {card, tap, title}, {card, elsewhere, tap}, {card, title, otherKind}, {card, title, renamed}})
         EXPECT_GT(failures(nodes), 0);
+}
+
+// The photo's two covers stand on the root only while a photo is taken: checked as built.
+TEST(DeclaredPhotoCovers, AreBuiltAsDeclared) {
+    LumavoApp app;
+    ExpectBuiltAsDeclared(ShutterCurtain(), ShutterCurtain::Declaration());
+    ExpectBuiltAsDeclared(ProcessingPhotoWait(), ProcessingPhotoWait::Declaration());
 }
 
 TEST_P(DeclaredScreens, AreBuiltAsDeclared) {

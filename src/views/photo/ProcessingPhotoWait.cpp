@@ -1,18 +1,27 @@
 #include "views/photo/ProcessingPhotoWait.h"
 
-#include "platform/Art.h"
 #include "platform/Stage.h"
+#include "views/screen/ScreenBuilder.h"
+
+const Screen::Declaration& ProcessingPhotoWait::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration screen{"processingPhotoWait_mc", "camera",
+                                   {{.kind = Kind::Art, .name = "bg_mc", .element = "waitBg"},
+                                    {.kind = Kind::Clip, .name = "hourGlass_mc"}}};
+        for (int i = 1; i <= HOURGLASS_PICTURES; ++i)
+            screen.nodes.push_back({.kind = Kind::Art, .parent = "hourGlass_mc", .element = QString("hourGlass%1").arg(i)});
+        return screen;
+    }();
+    return declaration;
+}
 
 ProcessingPhotoWait::ProcessingPhotoWait() {
-    SetName("processingPhotoWait_mc");
-    bg_mc = AddChild(std::make_unique<ArtShape>("camera", "waitBg"));
-    bg_mc->SetName("bg_mc");
-    hourGlass_mc = AddChild(std::make_unique<Clip>(HOURGLASS_PICTURES * FRAMES_PER_PICTURE));
-    hourGlass_mc->SetName("hourGlass_mc");
-    for (int i = 0; i < HOURGLASS_PICTURES; ++i) {
-        auto* picture = hourGlass_mc->AddChild(std::make_unique<ArtShape>("camera", QString("hourGlass%1").arg(i + 1)));
-        hourGlass_mc->PlaceOnFrames(picture, i * FRAMES_PER_PICTURE + 1, (i + 1) * FRAMES_PER_PICTURE);
-    }
+    ScreenBuilder::Build(*this, Declaration());
+    bg_mc = At(u"bg_mc");
+    hourGlass_mc = At<Clip>(u"hourGlass_mc");
+    for (int i = 0; i < HOURGLASS_PICTURES; ++i)
+        hourGlass_mc->PlaceOnFrames(hourGlass_mc->GetChildAt(i), i * FRAMES_PER_PICTURE + 1, (i + 1) * FRAMES_PER_PICTURE);
     AddEventListener(ADDED_TO_STAGE, this, [this](Event&) {
         Layout();
         hourGlass_mc->GotoAndPlay(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 // The full-screen wait shown while a photo is being rendered: a dark background with an
 // hourglass in the middle that runs while it is on the stage.
@@ -11,6 +12,7 @@ public:
     static constexpr int FRAMES_PER_PICTURE = 3;
 
     ProcessingPhotoWait();
+    static const Screen::Declaration& Declaration();
 
     Clip* HourGlass() const { return hourGlass_mc; }
 

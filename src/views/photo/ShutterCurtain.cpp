@@ -1,11 +1,16 @@
 #include "views/photo/ShutterCurtain.h"
 
-#include "platform/Art.h"
 #include "platform/Stage.h"
+#include "views/screen/ScreenBuilder.h"
+
+const Screen::Declaration& ShutterCurtain::Declaration() {
+    static const Screen::Declaration declaration{
+        "shutterCurtain_mc", "camera", {{.kind = Screen::Kind::Art, .element = "shutterCurtain"}}};
+    return declaration;
+}
 
 ShutterCurtain::ShutterCurtain() {
-    SetName("shutterCurtain_mc");
-    AddChild(std::make_unique<ArtShape>("camera", "shutterCurtain"));
+    ScreenBuilder::Build(*this, Declaration());
     AddEventListener(ADDED_TO_STAGE, this, [this](Event&) { Layout(); });
 }
 
