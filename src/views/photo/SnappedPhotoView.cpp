@@ -260,6 +260,7 @@ void SnappedPhotoView::DisableButtons() {
 
 void SnappedPhotoView::BackToExamplesHandler(Event&) { Close(LumavoState::EXAMPLES_VIEW); }
 
+// The Back key is the close button's.
 void SnappedPhotoView::KeyHandler(KeyboardEvent& event) {
     if (event.KeyCode() == KeyboardEvent::SAVE) Save();
 }
