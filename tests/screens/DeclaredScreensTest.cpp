@@ -123,6 +123,18 @@ TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
     ExpectBuiltAsDeclared(*screen, declaration);
 }
 
+// A renamed or deleted element would draw nothing, or put what it anchors at the art's origin.
+TEST_P(DeclaredScreens, NameOnlyElementsOfTheirArt) {
+    const Screen::Declaration& declaration = GetParam().declaration();
+    for (const Screen::Node& node : declaration.nodes) {
+        std::vector<QString> ids;
+        for (const QString& id : {node.element, node.anchor})
+            if (!id.isEmpty()) ids.push_back(id);
+        for (const ArtFrames::Frame& frame : node.frames) ids.push_back(frame.elementId);
+        for (const QString& id : ids) EXPECT_TRUE(Art::HasElement(declaration.art, id)) << qPrintable(declaration.name + ": " + id);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                          ::testing::Values(Screen_{"Overview", &Overview::Declaration},
                                            Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
