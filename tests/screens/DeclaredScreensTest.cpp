@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
+#include "views/examples/Examples.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -139,5 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                          ::testing::Values(Screen_{"Overview", &Overview::Declaration},
                                            Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
                                            Screen_{"PhotoFeedback", &PhotoFeedback::Declaration},
-                                           Screen_{"ShutterButton", &ShutterButton::Declaration}),
+                                           Screen_{"ShutterButton", &ShutterButton::Declaration},
+                                           Screen_{"Examples", &Examples::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -14,7 +14,6 @@
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/examples/ExamplePresets.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
@@ -58,52 +57,66 @@ constexpr int OPENING_FRAMES = std::max(EXAMPLE_FIRST_FRAME + ExamplePresets::CO
 constexpr double STEP_SLIDE = 24;
 constexpr double EXAMPLE_START_SCALE = 0.8;
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
-
 // How far a part of the opening is at `frame` (frames counted from 0), from 0 to 1.
 double Progress(int frame, int first, int frames) {
     return std::clamp(double(frame - first) / frames, 0.0, 1.0);
 }
 }  // namespace
 
-Examples::Examples(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("examplesView_mc");
-    backdrop.AddTo(*this, ART);
+// The grid of pictures between the two steps, each example over its shadow and under its frame.
+const Screen::Declaration& Examples::Declaration() {
+    using Screen::Kind, Screen::Font;
+    static const Screen::Declaration declaration = [] {
+        const TextFormat step{.font = Fonts::HEADER, .size = STEP_TEXT_SIZE, .color = CREAM, .bold = true};
+        std::vector<Screen::Node> nodes{
+            {.kind = Kind::Backdrop},
+            {.kind = Kind::Clip, .name = "content_mc", .totalFrames = OPENING_FRAMES, .labels = {{1, "start"}}},
+            // Spans the content's extent, so its size never follows the opening's moves.
+            {.kind = Kind::Hit, .parent = "content_mc",
+             .area = QRectF(-CONTENT_WIDTH / 2, -CONTENT_HEIGHT / 2, CONTENT_WIDTH, CONTENT_HEIGHT), .inert = true},
+            {.kind = Kind::Clip, .name = "step1Text_mc", .parent = "content_mc"},
+            {.kind = Kind::Art, .parent = "content_mc/step1Text_mc", .element = "step1Icon",
+             .at = QPointF(GRID_LEFT + ICON_RADIUS, STEP1_MIDDLE_Y)},
+            {.kind = Kind::Text, .name = "text_txt", .parent = "content_mc/step1Text_mc", .format = step,
+             .font = Font::Header, .text = &LVStrings::EXAMPLES_STEP1},
+        };
+        for (int i = 0; i < ExamplePresets::COUNT; ++i) {
+            const QString name = QString("example%1_mc").arg(i + 1);
+            const QString path = "content_mc/" + name;
+            nodes.push_back({.kind = Kind::Clip, .name = name, .parent = "content_mc",
+                             .at = QPointF((i % COLUMNS - 1) * PITCH_X, (i / COLUMNS - 1) * PITCH_Y)});
+            nodes.push_back({.kind = Kind::Art, .parent = path, .element = "exampleShadow"});
+            nodes.push_back({.kind = Kind::Bitmap, .name = "picture", .parent = path,
+                             .at = QPointF(-PICTURE_WIDTH / 2, -PICTURE_HEIGHT / 2)});
+            nodes.push_back({.kind = Kind::Frames, .name = "frame_mc", .parent = path,
+                             .frames = {{"exampleFrame_default", "default"}, {"exampleFrame_press", "press"}}});
+        }
+        nodes.insert(nodes.end(), {
+            {.kind = Kind::Clip, .name = "step2Text_mc", .parent = "content_mc"},
+            {.kind = Kind::Art, .name = "icon", .parent = "content_mc/step2Text_mc", .element = "step2Icon",
+             .at = QPointF(0, STEP2_MIDDLE_Y)},
+            {.kind = Kind::Text, .name = "text_txt", .parent = "content_mc/step2Text_mc", .format = step,
+             .font = Font::Header, .text = &LVStrings::EXAMPLES_STEP2},
+            {.kind = Kind::Close},
+        });
+        return Screen::Declaration{"examplesView_mc", ART, std::move(nodes)};
+    }();
+    return declaration;
+}
 
-    content_mc = Named(AddChild(std::make_unique<Clip>(OPENING_FRAMES)), "content_mc");
-    // Spans the content's extent, so its size never follows the opening's moves.
-    auto* extent = content_mc->AddChild(std::make_unique<HitArea>(
-        QRectF(-CONTENT_WIDTH / 2, -CONTENT_HEIGHT / 2, CONTENT_WIDTH, CONTENT_HEIGHT)));
-    extent->SetMouseEnabled(false);
-
-    step1Text_mc = Named(content_mc->AddChild(std::make_unique<Clip>()), "step1Text_mc");
-    step1Text_mc->AddChild(std::make_unique<ArtShape>(ART, "step1Icon"))
-        ->SetPosition(GRID_LEFT + ICON_RADIUS, STEP1_MIDDLE_Y);
-    step1Text = Named(step1Text_mc->AddChild(std::make_unique<TextField>()), "text_txt");
+Examples::Examples(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      content_mc(At<Clip>(u"content_mc")),
+      step1Text_mc(content_mc->At<Clip>(u"step1Text_mc")),
+      step2Text_mc(content_mc->At<Clip>(u"step2Text_mc")),
+      step1Text(step1Text_mc->At<TextField>(u"text_txt")),
+      step2Text(step2Text_mc->At<TextField>(u"text_txt")),
+      step2Icon(step2Text_mc->At<ArtShape>(u"icon")) {
     for (int i = 0; i < ExamplePresets::COUNT; ++i) {
-        Clip* example = Named(content_mc->AddChild(std::make_unique<Clip>()), QString("example%1_mc").arg(i + 1));
-        example->SetPosition((i % COLUMNS - 1) * PITCH_X, (i / COLUMNS - 1) * PITCH_Y);
-        example->AddChild(std::make_unique<ArtShape>(ART, "exampleShadow"));
-        picture[i] = example->AddChild(std::make_unique<Bitmap>());
-        picture[i]->SetPosition(-PICTURE_WIDTH / 2, -PICTURE_HEIGHT / 2);
-        frame_mc[i] = Named(example->AddChild(std::make_unique<ArtFrames>(
-                                ART, std::vector<ArtFrames::Frame>{{"exampleFrame_default", "default"},
-                                                                   {"exampleFrame_press", "press"}})),
-                            "frame_mc");
-        example_mc[i] = example;
+        example_mc[i] = content_mc->At<Clip>(QString("example%1_mc").arg(i + 1));
+        frame_mc[i] = example_mc[i]->At<ArtFrames>(u"frame_mc");
     }
-    step2Text_mc = Named(content_mc->AddChild(std::make_unique<Clip>()), "step2Text_mc");
-    step2Icon = step2Text_mc->AddChild(std::make_unique<ArtShape>(ART, "step2Icon"));
-    step2Icon->SetY(STEP2_MIDDLE_Y);
-    step2Text = Named(step2Text_mc->AddChild(std::make_unique<TextField>()), "text_txt");
-    for (TextField* text : {step1Text, step2Text})
-        text->SetDefaultTextFormat({.font = Fonts::HEADER, .size = STEP_TEXT_SIZE, .color = CREAM, .bold = true});
-
-    content_mc->AddLabel(1, "start");
     for (int frame = 1; frame <= OPENING_FRAMES; ++frame) {
         content_mc->AddFrameScript(frame, [this, frame] {
             const int t = frame - 1;
@@ -122,8 +135,6 @@ Examples::Examples(LumavoState* lumavoState) : lumavoState(lumavoState) {
             if (frame == OPENING_FRAMES) content_mc->Stop();
         });
     }
-
-    close.AddTo(*this, ART);
 
     SetVisible(false);
     presets = ExamplePresets::All();
@@ -162,23 +173,20 @@ void Examples::LoadPictures() {
         }
         auto data = std::make_shared<BitmapData>(image.width(), image.height(), false);
         data->Image() = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        picture[i]->SetBitmapData(std::move(data));
-        picture[i]->SetScaleX(PICTURE_WIDTH / image.width());
-        picture[i]->SetScaleY(PICTURE_HEIGHT / image.height());
+        auto* picture = example_mc[i]->At<Bitmap>(u"picture");
+        picture->SetBitmapData(std::move(data));
+        picture->SetScaleX(PICTURE_WIDTH / image.width());
+        picture->SetScaleY(PICTURE_HEIGHT / image.height());
     }
 }
 
 void Examples::Attach() {
-    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Examples::KeyHandler);
+    built.close.Listen(lumavoState->GetStage(), [this] { Close(); });
     for (Clip* example : example_mc) example->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
 }
 
 void Examples::Detach() {
-    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Examples::KeyHandler);
+    built.close.Stop(lumavoState->GetStage());
     for (Clip* example : example_mc)
         example->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
 }
@@ -200,14 +208,10 @@ void Examples::LoadPreset(int index) {
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
 }
 
-void Examples::CloseHandler(Event&) {
+void Examples::Close() {
     Detach();
     lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Examples::FadeOutCompleteHandler);
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void Examples::KeyHandler(KeyboardEvent& event) {
-    if (event.KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
 }
 
 void Examples::FadeOutCompleteHandler(Event&) {
@@ -218,12 +222,10 @@ void Examples::FadeOutCompleteHandler(Event&) {
 void Examples::LanguageChangedHandler(Event&) {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
     if (!strings) return;
-    const QString& language = lumavoState->strings->currentLanguageID();
-    for (TextField* text : {step1Text, step2Text})
-        text->SetDefaultTextFormat(FontRule::Header(text->DefaultTextFormat(), language));
-    FittedText::LeftAligned(step1Text, strings->EXAMPLES_STEP1, GRID_LEFT + 2 * ICON_RADIUS + ICON_GAP,
-                            STEP1_MIDDLE_Y, STEP_TEXT_ROOM);
-    FittedText::LeftAligned(step2Text, strings->EXAMPLES_STEP2, 0, STEP2_MIDDLE_Y, STEP_TEXT_ROOM);
+    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    FittedText::LeftAligned(step1Text, step1Text->Text(), GRID_LEFT + 2 * ICON_RADIUS + ICON_GAP, STEP1_MIDDLE_Y,
+                            STEP_TEXT_ROOM);
+    FittedText::LeftAligned(step2Text, step2Text->Text(), 0, STEP2_MIDDLE_Y, STEP_TEXT_ROOM);
     step2Text->SetX(GRID_RIGHT - step2Text->Width());
     step2Icon->SetX(step2Text->X() - ICON_GAP - ICON_RADIUS);
 }
@@ -234,8 +236,8 @@ void Examples::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
 
-    backdrop.Layout(W, H, std::min(W, H) / BOKEH_STAGE);
-    close.Layout(W);
+    built.backdrop.Layout(W, H, std::min(W, H) / BOKEH_STAGE);
+    built.close.Layout(W);
 
     content_mc->SetPosition(W / 2, H / 2);
     if (W / H >= WIDE_STAGE) {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "views/screen/ScreenChrome.h"
 #include "views/examples/ExamplePresets.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <array>
 #include <vector>
 
 class ArtFrames;
-class Bitmap;
 class Event;
-class HitArea;
-class KeyboardEvent;
 class LumavoState;
 class TextField;
 
@@ -32,14 +29,14 @@ public:
     static constexpr double PICTURE_HEIGHT = 264;
 
     explicit Examples(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 private:
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
     void ExampleHandler(Event& event);
-    void CloseHandler(Event& event);
-    void KeyHandler(KeyboardEvent& event);
+    void Close();
     void Show();
     void LoadPictures();
     void Attach();
@@ -49,16 +46,14 @@ private:
 
     LumavoState* lumavoState;
     std::vector<LoadableSettings> presets;
-    ScreenBackdrop backdrop;
-    CloseButton close;
-    Clip* content_mc = nullptr;
+    BuiltScreen built;
+    Clip* content_mc;
+    Clip* step1Text_mc;
+    Clip* step2Text_mc;
+    TextField* step1Text;
+    TextField* step2Text;
+    DisplayObject* step2Icon;
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
-    std::array<Bitmap*, ExamplePresets::COUNT> picture{};
     bool picturesLoaded = false;
-    Clip* step1Text_mc = nullptr;
-    Clip* step2Text_mc = nullptr;
-    TextField* step1Text = nullptr;
-    TextField* step2Text = nullptr;
-    DisplayObject* step2Icon = nullptr;
 };
