@@ -4,6 +4,8 @@
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/examples/Examples.h"
+#include "views/explanations/Explanations.h"
+#include "views/explanations/ExplanationsContent.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -141,5 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
                                            Screen_{"PhotoFeedback", &PhotoFeedback::Declaration},
                                            Screen_{"ShutterButton", &ShutterButton::Declaration},
-                                           Screen_{"Examples", &Examples::Declaration}),
+                                           Screen_{"Examples", &Examples::Declaration},
+                                           Screen_{"Explanations", &Explanations::Declaration},
+                                           Screen_{"ExplanationsContent", &ExplanationsContent::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

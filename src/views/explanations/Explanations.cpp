@@ -45,7 +45,6 @@ const char* const ARROW_NAMES[] = {"controlsArrow_mc", "viewfinderHUDArrow_mc", 
                                    "distanceZoomArrow_mc"};
 const char* const ARROW_STEMS[] = {"controls", "viewfinderHUD", "shutterButton", "distanceZoom"};
 constexpr double ARROW_DELAYS[] = {0.2, 0.3, 0.4, 0.6};
-}  // namespace
 
 // Where each drawing of a set starts and where its head points, in the art's units, in the
 // order of the arrow names.
@@ -53,18 +52,19 @@ struct ArrowSetArt {
     struct Line {
         QPointF tail, tip;
     };
+    const char* name;
     const char* stem;
     Line lines[4];
 };
-
-namespace {
 const ArrowSetArt ARROW_SET_ART[] = {
-    {"arrowWide",
+    {"explanationArrows_mc",
+     "arrowWide",
      {{{-476.9, -21.2}, {-647.2, -91.1}},
       {{-31.2, 169.0}, {-60.6, 302.4}},
       {{464.4, 111.4}, {591.7, 296.8}},
       {{479.2, -59.0}, {555.8, -192.3}}}},
-    {"arrow4x3",
+    {"explanationArrows4x3_mc",
+     "arrow4x3",
      {{{-476.9, -31.1}, {-642.3, -95.8}},
       {{-41.2, 174.0}, {-70.4, 327.4}},
       {{464.1, 131.3}, {536.0, 377.3}},
@@ -96,31 +96,49 @@ const char* const ADVANCE_CYCLE[] = {ControlNames::INTRO,         ControlNames::
                                      ControlNames::FOCAL_LENGTH,  ControlNames::DISTANCE};
 }  // namespace
 
-Explanations::Explanations(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("explanations_mc");
-    advanceButton = AddChild(std::make_unique<HitArea>(QRectF(-50, -50, 100, 100)));
-    advanceButton->SetName("advance_btn");
-    for (int i = 0; i < CIRCLE_COUNT; ++i) {
-        circles[i] = AddChild(std::make_unique<DrawnCircle>(CIRCLE_ART[i].shape));
-        circles[i]->SetName(CIRCLE_ART[i].name);
-        circles[i]->SetScale(CIRCLE_ART[i].startScale);
-        circles[i]->SetVisible(false);
-    }
-    arrowsWide = MakeArrowSet("explanationArrows_mc", ARROW_SET_ART[0]);
-    arrows4x3 = MakeArrowSet("explanationArrows4x3_mc", ARROW_SET_ART[1]);
+// The panel over the circles and the arrows: the circles and arrows take no taps, nor does the
+// panel, so a tap anywhere round a lesson reaches the advance area under them all.
+const Screen::Declaration& Explanations::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        std::vector<Screen::Node> nodes{{.kind = Kind::Hit, .name = "advance_btn", .area = QRectF(-50, -50, 100, 100)}};
+        for (const CircleArt& art : CIRCLE_ART)
+            nodes.push_back({.kind = Kind::Made, .name = art.name, .hidden = true, .make = [art] {
+                auto circle = std::make_unique<DrawnCircle>(art.shape);
+                circle->SetScale(art.startScale);
+                return circle;
+            }});
+        for (const ArrowSetArt& set : ARROW_SET_ART) {
+            nodes.push_back({.kind = Kind::Clip, .name = set.name, .inert = true, .hidden = true});
+            for (size_t i = 0; i < std::size(set.lines); ++i)
+                nodes.push_back({.kind = Kind::Made, .name = ARROW_NAMES[i], .parent = set.name, .make = [&set, i] {
+                    const QString stem = QString(set.stem) + "_" + ARROW_STEMS[i];
+                    return std::make_unique<Arrow>(ART, stem, set.lines[i].tail, set.lines[i].tip);
+                }});
+        }
+        nodes.push_back({.kind = Kind::Made, .name = "explanationsContent_mc", .inert = true,
+                         .make = [] { return std::make_unique<ExplanationsContent>(); }});
+        nodes.push_back({.kind = Kind::Close});
+        return Screen::Declaration{"explanations_mc", ART, std::move(nodes)};
+    }();
+    return declaration;
+}
+
+Explanations::Explanations(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      advanceButton(At<HitArea>(u"advance_btn")),
+      arrowsWide(FindArrowSet(u"explanationArrows_mc")),
+      arrows4x3(FindArrowSet(u"explanationArrows4x3_mc")),
+      content(At<ExplanationsContent>(u"explanationsContent_mc")) {
+    for (int i = 0; i < CIRCLE_COUNT; ++i) circles[i] = At<DrawnCircle>(QString(CIRCLE_ART[i].name));
     // Heard before the panel's own resize, so that the tour sizes the panel before anything
     // places it, and places it itself before it centres what goes round it.
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
         Layout();
     });
-    content = AddChild(std::make_unique<ExplanationsContent>(lumavoState));
-    closeXBtn = AddChild(std::make_unique<Clip>());
-    closeXBtn->SetName("closeXBtn_mc");
-    auto* closeArt = closeXBtn->AddChild(std::make_unique<ArtShape>(ART, "closeXBtn"));
-    closeArt->SetMouseEnabled(false);
-    closeXButton = closeXBtn->AddChild(std::make_unique<HitArea>(closeArt->ContentBounds()));
-    closeXButton->SetName("closeX_btn");
+    content->Listen(lumavoState);
 
     SetVisible(false);
     // Before the strip, which answers "menu closed" by taking taps: the tour's view comes first.
@@ -136,18 +154,9 @@ Explanations::Explanations(LumavoState* lumavoState) : lumavoState(lumavoState) 
     advanceButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this](Event&) { Advance(); });
 }
 
-Explanations::ArrowSet Explanations::MakeArrowSet(const QString& name, const ArrowSetArt& art) {
-    ArrowSet set;
-    set.clip = AddChild(std::make_unique<Clip>());
-    set.clip->SetName(name);
-    set.clip->SetMouseEnabled(false);
-    set.clip->SetMouseChildren(false);
-    for (size_t i = 0; i < set.arrows.size(); ++i) {
-        set.arrows[i] = set.clip->AddChild(
-            std::make_unique<Arrow>(ART, QString(art.stem) + "_" + ARROW_STEMS[i], art.lines[i].tail, art.lines[i].tip));
-        set.arrows[i]->SetName(ARROW_NAMES[i]);
-    }
-    set.clip->SetVisible(false);
+Explanations::ArrowSet Explanations::FindArrowSet(QStringView name) const {
+    ArrowSet set{At<Clip>(name), {}};
+    for (size_t i = 0; i < set.arrows.size(); ++i) set.arrows[i] = set.clip->At<Arrow>(QString(ARROW_NAMES[i]));
     return set;
 }
 
@@ -188,9 +197,9 @@ void Explanations::Enter() {
     StartArrows();
     SetAlpha(0);
     SetVisible(true);
-    closeXButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
+    built.close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
-        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::KeyHandler);
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::CloseHandler);
     Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
     Layout();
 }
@@ -270,14 +279,11 @@ void Explanations::Advance() {
     ShowPage(next == std::end(ADVANCE_CYCLE) ? LIGHTING : *next);
 }
 
-void Explanations::CloseHandler(Event&) { Close(); }
-
-void Explanations::KeyHandler(Event&) { Close(); }
-
-void Explanations::Close() {
-    closeXButton->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
+// The close tap, or any key at all, not only Back.
+void Explanations::CloseHandler(Event&) {
+    built.close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
     if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::KeyHandler);
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::CloseHandler);
     lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
     // Equal to the current view, so no fade; it clears the queued tour for the next "menu closed".
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
@@ -288,18 +294,11 @@ void Explanations::Layout() {
     const Stage* stage = lumavoState->GetStage();
     if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
     const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
-    if (closeXBtn) {
-        closeXBtn->SetWidth(0.06 * W);
-        closeXBtn->SetScaleY(closeXBtn->ScaleX());
-        closeXBtn->SetPosition(W - closeXBtn->Width(), 0);
-    }
-    if (!content) return;
+    built.close.Layout(W);
     content->SetWidth(0.6 * W);
     content->SetScaleY(content->ScaleX());
-    const bool wide = W / H >= 1.6;
-    arrowsWide.clip->SetVisible(wide);
-    arrows4x3.clip->SetVisible(!wide);
+    arrowsWide.clip->SetVisible(Wide());
+    arrows4x3.clip->SetVisible(!Wide());
     FitToControls();
 }
 
@@ -307,7 +306,7 @@ void Explanations::Layout() {
 // at them, wherever the camera screen has just put them.
 void Explanations::FitToControls() {
     const Stage* stage = lumavoState->GetStage();
-    if (!stage || !content) return;
+    if (!stage) return;
     const ControlPlaces places = ControlPlaces::Of(Parent(), this);
     const std::vector<QRectF> controls(places.controls.begin(), places.controls.end());
     content->SetControls(controls);

@@ -2,6 +2,7 @@
 
 #include "platform/Clip.h"
 #include "views/ControlNames.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QPointF>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <array>
 
 class Arrow;
-struct ArrowSetArt;
 class DrawnCircle;
 class Event;
 class ExplanationsContent;
@@ -40,6 +40,7 @@ public:
     static constexpr double TEXT_DELAY = 0.3;
 
     explicit Explanations(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     // Each puts a circle's centre on a control's stage point, at its start scale times `scale`.
     void SetLightingControl(QPointF point, double scale);
@@ -71,27 +72,24 @@ private:
 
     void MainMenuActionHandler(Event& event);
     void ExplanationHandler(LVControlEvent& event);
-    void KeyHandler(Event& event);
     void CloseHandler(Event& event);
     void Enter();
     void StartArrows();
     void ShowPage(const QString& name);
     void Advance();
-    void Close();
     void Layout();
     void FitToControls();
     void Place(Circle circle, QPointF point, double startScale, double scale);
-    ArrowSet MakeArrowSet(const QString& name, const ArrowSetArt& art);
+    ArrowSet FindArrowSet(QStringView name) const;
     bool Wide() const;
 
     LumavoState* lumavoState;
-    HitArea* advanceButton = nullptr;
+    BuiltScreen built;
+    HitArea* advanceButton;
     std::array<DrawnCircle*, CIRCLE_COUNT> circles{};
     ArrowSet arrowsWide;
     ArrowSet arrows4x3;
-    Clip* closeXBtn = nullptr;
-    HitArea* closeXButton = nullptr;
-    ExplanationsContent* content = nullptr;
+    ExplanationsContent* content;
     QString currentExample;
     double controlCircleScale = 1;
     double readoutCircleScale = 1;

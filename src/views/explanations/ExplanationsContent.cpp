@@ -9,7 +9,6 @@
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 
 #include <algorithm>
@@ -17,11 +16,10 @@
 #include <optional>
 
 namespace {
+constexpr unsigned YELLOW = 0xFFD166;
+constexpr unsigned CREAM = 0xF4F1E8;
 constexpr double CAP_HEIGHT = 40;
-constexpr double TEXT_LEFT = 50;
 constexpr double TEXT_ROOM = 800;
-constexpr double HEADING_TOP = 34;
-constexpr double BODY_TOP = 108;
 constexpr double ROOM_BELOW = 40;
 // Kept between the panel and a control it had to make way for, in panel units: room for an arrow.
 constexpr double CONTROL_MARGIN = 60;
@@ -72,27 +70,40 @@ QPointF ClearPlace(QPointF wanted, QSizeF size, const std::vector<QRectF>& contr
 }
 }  // namespace
 
-ExplanationsContent::ExplanationsContent(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("explanationsContent_mc");
-    middle = AddChild(std::make_unique<ArtShape>(ART, "panelMiddle"));
-    top = AddChild(std::make_unique<ArtShape>(ART, "panelTop"));
-    bottom = AddChild(std::make_unique<ArtShape>(ART, "panelBottom"));
-    heading = AddChild(std::make_unique<TextField>());
-    heading->SetName("heading_txt");
+// The card's caps and middle, which FitCard stretches round the lesson.
+const Screen::Declaration& ExplanationsContent::Declaration() {
+    using Screen::Kind, Screen::Font;
+    static const Screen::Declaration declaration{
+        "explanationsContent_mc", ART,
+        {
+            {.kind = Kind::Art, .name = "middle", .element = "panelMiddle"},
+            {.kind = Kind::Art, .name = "top", .element = "panelTop"},
+            {.kind = Kind::Art, .name = "bottom", .element = "panelBottom"},
+            {.kind = Kind::Text, .name = "heading_txt",
+             .format = {.font = Fonts::HEADER, .size = 44, .color = YELLOW, .bold = true}, .font = Font::Header,
+             .anchor = "headingPlace"},
+            {.kind = Kind::Text, .name = "body_txt",
+             .format = {.font = Fonts::BODY, .size = 28, .color = CREAM, .leading = 6}, .anchor = "lessonPlace"},
+        }};
+    return declaration;
+}
+
+ExplanationsContent::ExplanationsContent()
+    : built(ScreenBuilder::Build(*this, Declaration())),
+      middle(At<ArtShape>(u"middle")),
+      top(At<ArtShape>(u"top")),
+      bottom(At<ArtShape>(u"bottom")),
+      heading(At<TextField>(u"heading_txt")),
+      body(At<TextField>(u"body_txt")) {
     heading->SetAutoSize(TextAutoSize::Left);
-    heading->SetPosition(TEXT_LEFT, HEADING_TOP);
-    heading->SetDefaultTextFormat({.font = Fonts::HEADER, .size = 44, .color = 0xFFD166, .bold = true});
-    body = AddChild(std::make_unique<TextField>());
-    body->SetName("body_txt");
     body->SetWordWrap(true);
     body->SetFieldWidth(TEXT_ROOM);
     body->SetAutoSize(TextAutoSize::Left);
-    body->SetPosition(TEXT_LEFT, BODY_TOP);
-    body->SetDefaultTextFormat({.font = Fonts::BODY, .size = 28, .color = 0xF4F1E8, .leading = 6});
-    // A tap anywhere on the panel goes on to the advance area below it.
-    SetMouseEnabled(false);
-    SetMouseChildren(false);
     FitCard();
+}
+
+void ExplanationsContent::Listen(LumavoState* state) {
+    lumavoState = state;
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ExplanationsContent::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Place(); });
@@ -101,9 +112,7 @@ ExplanationsContent::ExplanationsContent(LumavoState* lumavoState) : lumavoState
 }
 
 void ExplanationsContent::LanguageChangedHandler(Event&) {
-    const QString& language = lumavoState->strings->currentLanguageID();
-    heading->SetDefaultTextFormat(FontRule::Header(heading->DefaultTextFormat(), language));
-    body->SetDefaultTextFormat(FontRule::Body(body->DefaultTextFormat(), language));
+    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
 }
 
 void ExplanationsContent::ShowContent(const QString& name) {

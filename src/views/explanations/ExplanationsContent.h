@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QRectF>
 #include <QString>
@@ -17,9 +18,12 @@ class TextField;
 class ExplanationsContent : public Clip {
 public:
     static constexpr const char* ART = "explanations";
-    static constexpr double PANEL_WIDTH = 900;
 
-    explicit ExplanationsContent(LumavoState* lumavoState);
+    ExplanationsContent();
+    static const Screen::Declaration& Declaration();
+
+    // From then on the panel follows the app's language and the stage's size.
+    void Listen(LumavoState* lumavoState);
 
     void ShowContent(const QString& name);
     void ClearContent();
@@ -28,18 +32,16 @@ public:
     // hides what it is about nor takes the taps meant for it.
     void SetControls(std::vector<QRectF> stageRects) { controls = std::move(stageRects); }
 
-    TextField* Heading() const { return heading; }
-    TextField* Body() const { return body; }
-
 private:
     void LanguageChangedHandler(Event& event);
     void FitCard();
 
-    LumavoState* lumavoState;
-    ArtShape* top = nullptr;
-    ArtShape* middle = nullptr;
-    ArtShape* bottom = nullptr;
-    TextField* heading = nullptr;
-    TextField* body = nullptr;
+    LumavoState* lumavoState = nullptr;
+    BuiltScreen built;
+    ArtShape* middle;
+    ArtShape* top;
+    ArtShape* bottom;
+    TextField* heading;
+    TextField* body;
     std::vector<QRectF> controls;
 };
