@@ -282,6 +282,25 @@ TEST_F(TourTest, PanelIsCentredBesideTheNominalStripAndTheAdvanceAreaAroundIt) {
     EXPECT_NEAR(app.StageRect("explanationsContent_mc").center().x(), 960, 1e-6);
 }
 
+// The heading and the lesson start at the marks the panel's art has for them: on one left edge,
+// clear of the card's rounded corners, the lesson under the heading and the card round both.
+TEST_F(TourTest, ThePanelsTextsStartOnTheCardWhereItsArtMarksThem) {
+    OpenTour();
+    Explain(Explanations::APERTURE);
+    app.H().Advance(0.5);
+    const DisplayObject* panel = tour.Child("explanationsContent_mc");
+    const QRectF card = panel->GetBounds(panel);
+    const QRectF heading = panel->Child("heading_txt")->GetBounds(panel);
+    const QRectF lesson = panel->Child("body_txt")->GetBounds(panel);
+    constexpr double CORNER = 30;  // the card's corner radius in the art
+    EXPECT_DOUBLE_EQ(heading.left(), lesson.left());
+    EXPECT_GE(heading.left(), card.left() + CORNER);
+    EXPECT_GE(heading.top(), card.top() + CORNER);
+    EXPECT_LE(heading.bottom(), lesson.top());
+    EXPECT_LE(lesson.right(), card.right() - CORNER);
+    EXPECT_LE(lesson.bottom(), card.bottom() - CORNER);
+}
+
 // The tour hears the resize before its panel does, so it must place the panel itself before it
 // puts the advance area and the arrows round it; else both stay round the panel's old place.
 TEST_F(TourTest, AfterATurnToPortraitTheWholePanelAdvancesAndTheArrowsShowRoundIt) {
