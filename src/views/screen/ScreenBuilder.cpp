@@ -73,6 +73,8 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
         if (node.hidden) object->SetVisible(false);
         if (auto* field = dynamic_cast<TextField*>(object); field && node.kind == Screen::Kind::Text) {
             field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));
+            if (node.size.width() > 0) field->SetFieldWidth(node.size.width());
+            if (node.size.height() > 0) field->SetFieldHeight(node.size.height());
             built.texts.push_back({field, node.format, node.font, node.text});
         }
     }

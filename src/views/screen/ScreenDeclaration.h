@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,7 @@ struct Node {
     TextFormat format{};                          // Text
     Font font = Font::Body;
     QString LVStrings::*text = nullptr;  // Text: the key it shows; none when the screen sets it
+    QSizeF size{};                       // Text: its box where the code fixes it; a side of 0 is left
     QRectF area{};                       // Hit without an element
     std::optional<QPointF> at{};         // where the code fixes it, in the parent's units
     QString anchor{};                    // or: the centre of this art element
