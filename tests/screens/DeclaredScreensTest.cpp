@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
+#include "views/about/About.h"
 #include "views/examples/Examples.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
@@ -145,5 +146,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"ShutterButton", &ShutterButton::Declaration},
                                            Screen_{"Examples", &Examples::Declaration},
                                            Screen_{"Explanations", &Explanations::Declaration},
-                                           Screen_{"ExplanationsContent", &ExplanationsContent::Declaration}),
+                                           Screen_{"ExplanationsContent", &ExplanationsContent::Declaration},
+                                           Screen_{"About", &About::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -12,7 +12,6 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 
 #include <algorithm>
@@ -33,7 +32,6 @@ constexpr unsigned PRIMARY_LABEL_COLOR = 0x25282E;
 // columns, or stacked in one.
 constexpr double CARD_WIDTH = 780, CARD_HEIGHT = 200;
 constexpr double COLUMN_GAP = 40;
-constexpr double CARD_TEXT_X = 186, CARD_TEXT_WIDTH = 548;
 // Between a card's heading and its text, which stand together in the middle of the card.
 constexpr double CARD_TEXT_GAP = 4;
 constexpr double RATE_HEIGHT = 200;  // the question and the thumbs
@@ -50,161 +48,188 @@ constexpr double STACK_HEIGHT = STACK_NOTE_Y + NOTE_HEIGHT;
 // Dialog units: a 760 x 470 card.
 constexpr double DIALOG_TEXT_X = 50, DIALOG_TEXT_WIDTH = 660;
 constexpr double BUTTON_Y = 382, BUTTON_HEIGHT = 60;
-constexpr double GO_X = 380, GO_WIDTH = 300, CANCEL_X = 80, CANCEL_WIDTH = 250;
+constexpr double GO_X = 380, CANCEL_X = 80;
 constexpr double LABEL_SIZE = 23;
 
 // The stage width the bokeh corners are drawn for.
 constexpr double BOKEH_STAGE = 1600;
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
-
-std::unique_ptr<ArtFrames> Frames(const QString& art, const QString& defaultId, const QString& pressId) {
-    return std::make_unique<ArtFrames>(
-        art, std::vector<ArtFrames::Frame>{{defaultId, "default"}, {pressId, "press"}});
-}
-
 void FitHeightToText(TextField* field) { field->SetFieldHeight(field->TextHeight() + 2 * TextField::GUTTER); }
+
+// The column a card's heading and text take, in the card's units.
+QRectF CardText() { return Art::ElementBounds(About::ART, "cardText"); }
+
+using Screen::Font, Screen::Kind, Screen::Node;
+
+std::vector<ArtFrames::Frame> DefaultAndPress(const QString& art) {
+    return {{art + "_default", "default"}, {art + "_press", "press"}};
+}
+
+// A card or a thumb of the page: its frames, and a tap area over the whole default frame.
+std::vector<Node> PageButtonNodes(const QString& name, const QString& art) {
+    return {{.kind = Kind::Frames, .name = name, .parent = "aboutContent_mc", .frames = DefaultAndPress(art)},
+            {.kind = Kind::Hit, .name = "button_btn", .parent = "aboutContent_mc/" + name, .element = art + "_default"}};
+}
+
+struct DialogTexts {
+    QString LVStrings::*head;
+    QString LVStrings::*body;
+    QString LVStrings::*yes;
+    QString LVStrings::*no;
+};
+
+// A dialog card with its heading, text and note, the link button on the right and the decline
+// button on the left, each a pill of the art with its label and a tap area of the pill's size.
+std::vector<Node> DialogNodes(const QString& name, const QString& art, const QString& goName, double goLabelWidth,
+                         const QString& cancelName, const DialogTexts& texts) {
+    const auto button = [&name](const QString& buttonName, const QString& pill, double x, const TextFormat& format,
+                                QString LVStrings::*key, QSizeF size, QPointF at) {
+        const QString path = name + "/" + buttonName;
+        const double width = Art::ElementBounds(About::ART, pill + "_default").width();
+        return std::vector<Node>{
+            {.kind = Kind::Clip, .name = buttonName, .parent = name, .at = QPointF(x, BUTTON_Y)},
+            {.kind = Kind::Frames, .name = "bg_mc", .parent = path, .frames = DefaultAndPress(pill)},
+            {.kind = Kind::Text, .name = "label_txt", .parent = path, .format = format, .font = Font::Header,
+             .text = key, .size = size, .at = at},
+            {.kind = Kind::Hit, .name = "button_btn", .parent = path, .area = QRectF(0, 0, width, BUTTON_HEIGHT)},
+        };
+    };
+    const double goWidth = Art::ElementBounds(About::ART, "primaryButton_default").width();
+    const double cancelWidth = Art::ElementBounds(About::ART, "secondaryButton_default").width();
+    std::vector<Node> nodes{
+        {.kind = Kind::Clip, .name = name, .hidden = true},
+        {.kind = Kind::Art, .parent = name, .element = art},
+        {.kind = Kind::Text, .name = "head_txt", .parent = name,
+         .format = {.size = 38, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, .font = Font::Header,
+         .text = texts.head, .size = {DIALOG_TEXT_WIDTH, 62}, .at = QPointF(DIALOG_TEXT_X, 134)},
+        {.kind = Kind::Text, .name = "body_txt", .parent = name,
+         .format = {.size = 25, .color = BODY_COLOR, .align = TextAlign::Center}, .text = texts.body,
+         .size = {DIALOG_TEXT_WIDTH, 112}, .at = QPointF(DIALOG_TEXT_X, 198)},
+        {.kind = Kind::Text, .name = "internet_txt", .parent = name,
+         .format = {.size = 19, .color = INTERNET_NOTE_COLOR, .align = TextAlign::Center},
+         .text = &LVStrings::ABOUT_INTERNET_REQUIRED, .size = {DIALOG_TEXT_WIDTH, 32},
+         .at = QPointF(DIALOG_TEXT_X, 318)},
+    };
+    // The link label centres itself on its pill as it sizes to its text; the decline label keeps
+    // its box.
+    for (const std::vector<Node>& part :
+         {button(goName, "primaryButton", GO_X,
+                 {.size = LABEL_SIZE, .color = PRIMARY_LABEL_COLOR, .bold = true, .align = TextAlign::Center},
+                 texts.yes, {goLabelWidth, 0}, {(goWidth - goLabelWidth) / 2, 0}),
+          button(cancelName, "secondaryButton", CANCEL_X,
+                 {.size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, texts.no,
+                 {cancelWidth - 16, 36}, {8, 12})})
+        nodes.insert(nodes.end(), part.begin(), part.end());
+    return nodes;
+}
+
+std::vector<Node> Nodes() {
+    const TextFormat head{.size = 34, .color = TEXT_COLOR, .bold = true};
+    const TextFormat body{.size = 22, .color = BODY_COLOR};
+    const double textWidth = CardText().width();
+    std::vector<Node> nodes{
+        {.kind = Kind::Backdrop},
+        {.kind = Kind::Art, .name = "logo_mc", .element = "logo"},
+        {.kind = Kind::Clip, .name = "aboutContent_mc"},
+        {.kind = Kind::Hit, .name = "contentFrame_mc", .parent = "aboutContent_mc", .inert = true},
+    };
+    for (const auto& [name, art] : {std::pair{"feedbackButton_mc", "supportCard"}, {"emailListButton_mc", "emailCard"},
+                                    {"thumbsUp_mc", "thumbsUp"}, {"thumbsDown_mc", "thumbsDown"}}) {
+        const std::vector<Node> button = PageButtonNodes(name, art);
+        nodes.insert(nodes.end(), button.begin(), button.end());
+    }
+    const std::vector<Node> rest{
+        {.kind = Kind::Text, .name = "supportFeedbackHead_txt", .parent = "aboutContent_mc", .format = head,
+         .font = Font::Header, .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_HEAD, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "supportFeedbackBody_txt", .parent = "aboutContent_mc", .format = body,
+         .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_BODY, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "joinEmailHead_txt", .parent = "aboutContent_mc", .format = head,
+         .font = Font::Header, .text = &LVStrings::ABOUT_JOIN_EMAIL_HEAD, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "joinEmailBody_txt", .parent = "aboutContent_mc", .format = body,
+         .text = &LVStrings::ABOUT_JOIN_EMAIL_BODY, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "rateApp_txt", .parent = "aboutContent_mc",
+         .format = {.size = 34, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, .font = Font::Header,
+         .text = &LVStrings::ABOUT_RATE_APP_QUESTION, .size = {CARD_WIDTH, 0}},
+        {.kind = Kind::Clip, .name = "thankYouNote_mc", .parent = "aboutContent_mc"},
+        {.kind = Kind::Art, .parent = "aboutContent_mc/thankYouNote_mc", .element = "noteHeart", .at = QPointF(20, 22)},
+        {.kind = Kind::Text, .name = "text_txt", .parent = "aboutContent_mc/thankYouNote_mc",
+         .format = {.size = 23, .color = NOTE_COLOR, .leading = 2}, .text = &LVStrings::ABOUT_VANTO_MESSAGE,
+         .size = {CARD_WIDTH - NOTE_TEXT_X, NOTE_HEIGHT}, .at = QPointF(NOTE_TEXT_X, 0)},
+        // The close button lies over the backdrop, so the screen can be left while a dialog is
+        // open, as with Back.
+        {.kind = Kind::Art, .name = "modalBg_mc", .element = "modalBackdrop", .hidden = true},
+        {.kind = Kind::Close},
+    };
+    nodes.insert(nodes.end(), rest.begin(), rest.end());
+    for (const std::vector<Node>& dialog :
+         {DialogNodes("likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284, "cancelAppStoreButton_mc",
+                 {&LVStrings::ABOUT_RATE_HEAD, &LVStrings::ABOUT_RATE_BODY, &LVStrings::ABOUT_RATE_BUTTON_YES,
+                  &LVStrings::ABOUT_RATE_BUTTON_NO}),
+          DialogNodes("dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280, "cancelDislikeButton_mc",
+                 {&LVStrings::ABOUT_CONTACT_HEAD, &LVStrings::ABOUT_CONTACT_BODY, &LVStrings::ABOUT_CONTACT_BUTTON_YES,
+                  &LVStrings::ABOUT_CONTACT_BUTTON_NO})})
+        nodes.insert(nodes.end(), dialog.begin(), dialog.end());
+    return nodes;
+}
 }  // namespace
 
-About::About(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("aboutView_mc");
-    backdrop.AddTo(*this, ART);
-    logo = Named(AddChild(std::make_unique<ArtShape>(ART, "logo")), "logo_mc");
-    BuildContent();
-    modalBg = Named(AddChild(std::make_unique<ArtShape>(ART, "modalBackdrop")), "modalBg_mc");
-    // Over the backdrop, so the screen can be left while a dialog is open, as with Back.
-    close.AddTo(*this, ART);
-    likeModal = BuildDialog("likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284, "cancelAppStoreButton_mc");
-    dislikeModal =
-        BuildDialog("dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280, "cancelDislikeButton_mc");
-    texts.push_back({likeModal.head, {.size = 38, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, true,
-                     &LVStrings::ABOUT_RATE_HEAD});
-    texts.push_back({likeModal.body, {.size = 25, .color = BODY_COLOR, .align = TextAlign::Center}, false,
-                     &LVStrings::ABOUT_RATE_BODY});
-    texts.push_back({likeModal.internet, {.size = 19, .color = INTERNET_NOTE_COLOR, .align = TextAlign::Center}, false,
-                     &LVStrings::ABOUT_INTERNET_REQUIRED});
-    texts.push_back({dislikeModal.head, {.size = 38, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center},
-                     true, &LVStrings::ABOUT_CONTACT_HEAD});
-    texts.push_back({dislikeModal.body, {.size = 25, .color = BODY_COLOR, .align = TextAlign::Center}, false,
-                     &LVStrings::ABOUT_CONTACT_BODY});
-    texts.push_back({dislikeModal.internet, {.size = 19, .color = INTERNET_NOTE_COLOR, .align = TextAlign::Center}, false,
-                     &LVStrings::ABOUT_INTERNET_REQUIRED});
-    const TextFormat primary{.size = LABEL_SIZE, .color = PRIMARY_LABEL_COLOR, .bold = true, .align = TextAlign::Center};
-    const TextFormat secondary{.size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center};
-    texts.push_back({likeModal.go.label, primary, true, &LVStrings::ABOUT_RATE_BUTTON_YES});
-    texts.push_back({likeModal.cancel.label, secondary, true, &LVStrings::ABOUT_RATE_BUTTON_NO});
-    texts.push_back({dislikeModal.go.label, primary, true, &LVStrings::ABOUT_CONTACT_BUTTON_YES});
-    texts.push_back({dislikeModal.cancel.label, secondary, true, &LVStrings::ABOUT_CONTACT_BUTTON_NO});
+const Screen::Declaration& About::Declaration() {
+    static const Screen::Declaration declaration{"aboutView_mc", ART, Nodes()};
+    return declaration;
+}
 
-    // Start: hidden, every field in an embedded font, and no dialog.
+About::PageButton::PageButton(const DisplayObject* content, QStringView name)
+    : clip(content->At<ArtFrames>(name)), hit(clip->At<HitArea>(u"button_btn")) {}
+
+About::DialogButton::DialogButton(const DisplayObject* dialog, QStringView name)
+    : clip(dialog->At<Clip>(name)),
+      bg(clip->At<ArtFrames>(u"bg_mc")),
+      label(clip->At<TextField>(u"label_txt")),
+      hit(clip->At<HitArea>(u"button_btn")) {}
+
+About::Dialog::Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName)
+    : clip(screen->At<Clip>(name)),
+      head(clip->At<TextField>(u"head_txt")),
+      body(clip->At<TextField>(u"body_txt")),
+      internet(clip->At<TextField>(u"internet_txt")),
+      go(clip, goName),
+      cancel(clip, cancelName) {}
+
+About::About(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      logo(At(u"logo_mc")),
+      content(At<Clip>(u"aboutContent_mc")),
+      contentFrame(content->At<HitArea>(u"contentFrame_mc")),
+      modalBg(At(u"modalBg_mc")),
+      feedbackButton(content, u"feedbackButton_mc"),
+      emailListButton(content, u"emailListButton_mc"),
+      thumbsUp(content, u"thumbsUp_mc"),
+      thumbsDown(content, u"thumbsDown_mc"),
+      supportFeedbackHead(content->At<TextField>(u"supportFeedbackHead_txt")),
+      supportFeedbackBody(content->At<TextField>(u"supportFeedbackBody_txt")),
+      joinEmailHead(content->At<TextField>(u"joinEmailHead_txt")),
+      joinEmailBody(content->At<TextField>(u"joinEmailBody_txt")),
+      rateApp(content->At<TextField>(u"rateApp_txt")),
+      thankYouNote(content->At<Clip>(u"thankYouNote_mc")),
+      thankYouText(thankYouNote->At<TextField>(u"text_txt")),
+      likeModal(this, u"likeModal_mc", u"gotoAppStoreButton_mc", u"cancelAppStoreButton_mc"),
+      dislikeModal(this, u"dislikeModal_mc", u"gotoConactFormButton_mc", u"cancelDislikeButton_mc") {
+    for (TextField* field : {supportFeedbackBody, joinEmailBody, thankYouText, likeModal.body, dislikeModal.body,
+                             likeModal.go.label, dislikeModal.go.label})
+        field->SetWordWrap(true);
+    likeModal.go.label->SetAutoSize(TextAutoSize::Center);
+    dislikeModal.go.label->SetAutoSize(TextAutoSize::Center);
+    Arrange(false);
+
     SetVisible(false);
-    for (const Text& text : texts)
-        text.field->SetDefaultTextFormat(text.header ? FontRule::Header(text.format, StringManager::ENGLISH)
-                                                     : FontRule::Body(text.format, StringManager::ENGLISH));
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &About::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &About::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
         Layout();
     });
-    modalBg->SetVisible(false);
-    likeModal.clip->SetVisible(false);
-    dislikeModal.clip->SetVisible(false);
     EnablePageButtons();
-}
-
-void About::BuildContent() {
-    content = Named(AddChild(std::make_unique<Clip>()), "aboutContent_mc");
-    contentFrame = Named(content->AddChild(std::make_unique<HitArea>()), "contentFrame_mc");
-    contentFrame->SetMouseEnabled(false);
-    const auto pageButton = [this](const QString& name, const QString& defaultId, const QString& pressId) {
-        PageButton button;
-        button.clip = Named(content->AddChild(Frames(ART, defaultId, pressId)), name);
-        const QRectF area = Art::ElementBounds(ART, defaultId);
-        button.hit = Named(button.clip->AddChild(std::make_unique<HitArea>(area)), "button_btn");
-        return button;
-    };
-    feedbackButton = pageButton("feedbackButton_mc", "supportCard_default", "supportCard_press");
-    emailListButton = pageButton("emailListButton_mc", "emailCard_default", "emailCard_press");
-    thumbsUp = pageButton("thumbsUp_mc", "thumbsUp_default", "thumbsUp_press");
-    thumbsDown = pageButton("thumbsDown_mc", "thumbsDown_default", "thumbsDown_press");
-
-    const TextFormat head{.size = 34, .color = TEXT_COLOR, .bold = true};
-    const TextFormat body{.size = 22, .color = BODY_COLOR};
-    supportFeedbackHead =
-        AddText(content, "supportFeedbackHead_txt", head, true, &LVStrings::ABOUT_SUPPORT_FEEDBACK_HEAD);
-    supportFeedbackBody =
-        AddText(content, "supportFeedbackBody_txt", body, false, &LVStrings::ABOUT_SUPPORT_FEEDBACK_BODY);
-    joinEmailHead = AddText(content, "joinEmailHead_txt", head, true, &LVStrings::ABOUT_JOIN_EMAIL_HEAD);
-    joinEmailBody = AddText(content, "joinEmailBody_txt", body, false, &LVStrings::ABOUT_JOIN_EMAIL_BODY);
-    for (TextField* field : {supportFeedbackHead, supportFeedbackBody, joinEmailHead, joinEmailBody})
-        field->SetFieldWidth(CARD_TEXT_WIDTH);
-    supportFeedbackBody->SetWordWrap(true);
-    joinEmailBody->SetWordWrap(true);
-    rateApp = AddText(content, "rateApp_txt",
-                      {.size = 34, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, true,
-                      &LVStrings::ABOUT_RATE_APP_QUESTION);
-    rateApp->SetFieldWidth(CARD_WIDTH);
-
-    thankYouNote = Named(content->AddChild(std::make_unique<Clip>()), "thankYouNote_mc");
-    thankYouNote->AddChild(std::make_unique<ArtShape>(ART, "noteHeart"))->SetPosition(20, 22);
-    thankYouText = AddText(thankYouNote, "text_txt", {.size = 23, .color = NOTE_COLOR, .leading = 2}, false,
-                           &LVStrings::ABOUT_VANTO_MESSAGE);
-    thankYouText->SetPosition(NOTE_TEXT_X, 0);
-    thankYouText->SetFieldWidth(CARD_WIDTH - NOTE_TEXT_X);
-    thankYouText->SetFieldHeight(NOTE_HEIGHT);
-    thankYouText->SetWordWrap(true);
-    Arrange(false);
-}
-
-TextField* About::AddText(DisplayObject* parent, const QString& name, TextFormat format, bool header,
-                          QString LVStrings::*key) {
-    auto* field = Named(parent->AddChild(std::make_unique<TextField>()), name);
-    texts.push_back({field, format, header, key});
-    return field;
-}
-
-About::Dialog About::BuildDialog(const QString& name, const QString& art, const QString& goName,
-                                 double goLabelWidth, const QString& cancelName) {
-    Dialog dialog;
-    dialog.clip = Named(AddChild(std::make_unique<Clip>()), name);
-    dialog.clip->AddChild(std::make_unique<ArtShape>(ART, art));
-    const auto field = [&](const QString& fieldName, double y, double height, bool wrap) {
-        auto* text = Named(dialog.clip->AddChild(std::make_unique<TextField>()), fieldName);
-        text->SetPosition(DIALOG_TEXT_X, y);
-        text->SetFieldWidth(DIALOG_TEXT_WIDTH);
-        text->SetFieldHeight(height);
-        text->SetWordWrap(wrap);
-        return text;
-    };
-    dialog.head = field("head_txt", 134, 62, false);
-    dialog.body = field("body_txt", 198, 112, true);
-    dialog.internet = field("internet_txt", 318, 32, false);
-    dialog.go = BuildDialogButton(dialog.clip, goName, "primaryButton", GO_X);
-    dialog.go.label->SetWordWrap(true);
-    dialog.go.label->SetAutoSize(TextAutoSize::Center);
-    dialog.go.label->SetFieldWidth(goLabelWidth);
-    dialog.go.label->SetX((GO_WIDTH - goLabelWidth) / 2);
-    dialog.cancel = BuildDialogButton(dialog.clip, cancelName, "secondaryButton", CANCEL_X);
-    dialog.cancel.label->SetPosition(8, 12);
-    dialog.cancel.label->SetFieldWidth(CANCEL_WIDTH - 16);
-    dialog.cancel.label->SetFieldHeight(36);
-    return dialog;
-}
-
-About::DialogButton About::BuildDialogButton(Clip* dialog, const QString& name, const QString& art, double x) {
-    DialogButton button;
-    button.clip = Named(dialog->AddChild(std::make_unique<Clip>()), name);
-    button.clip->SetPosition(x, BUTTON_Y);
-    button.bg = Named(button.clip->AddChild(Frames(ART, art + "_default", art + "_press")), "bg_mc");
-    button.label = Named(button.clip->AddChild(std::make_unique<TextField>()), "label_txt");
-    const double width = Art::ElementBounds(ART, art + "_default").width();
-    button.hit = Named(button.clip->AddChild(std::make_unique<HitArea>(QRectF(0, 0, width, BUTTON_HEIGHT))), "button_btn");
-    return button;
 }
 
 void About::Arrange(bool stack) {
@@ -229,30 +254,23 @@ void About::PlaceCardTexts() {
                                     std::tuple{emailListButton.clip, joinEmailHead, joinEmailBody}}) {
         const double block = head->FieldHeight() + CARD_TEXT_GAP + body->FieldHeight();
         const double top = card->Y() + (CARD_HEIGHT - block) / 2;
-        head->SetPosition(card->X() + CARD_TEXT_X, top);
-        body->SetPosition(card->X() + CARD_TEXT_X, top + head->FieldHeight() + CARD_TEXT_GAP);
+        const double x = card->X() + CardText().left();
+        head->SetPosition(x, top);
+        body->SetPosition(x, top + head->FieldHeight() + CARD_TEXT_GAP);
     }
 }
 
 void About::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::ABOUT_VIEW) return;
     SetVisible(true);
-    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
-    lumavoState->WhenOnStage(
-        [this](Stage& stage) { stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &About::KeyHandler); });
+    built.close.Listen(lumavoState->GetStage(), [this] { Close(); });
     Layout();
 }
 
-void About::CloseHandler(Event&) {
-    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &About::KeyHandler);
+void About::Close() {
+    built.close.Stop(lumavoState->GetStage());
     lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &About::FadeOutCompleteHandler);
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void About::KeyHandler(KeyboardEvent& event) {
-    if (event.KeyCode() == KeyboardEvent::BACK) CloseHandler(event);
 }
 
 void About::FadeOutCompleteHandler(Event&) { SetVisible(false); }
@@ -266,8 +284,8 @@ void About::Layout() {
     modalBg->SetPosition(0, 0);
     modalBg->SetWidth(W);
     modalBg->SetHeight(H);
-    backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
-    close.Layout(W);
+    built.backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
+    built.close.Layout(W);
 
     Arrange(CONTENT_WIDTH * W * STACK_HEIGHT / CARD_WIDTH <= CONTENT_MAX_HEIGHT * H);
     content->SetWidth(CONTENT_WIDTH * W);
@@ -285,13 +303,7 @@ void About::Layout() {
 }
 
 void About::LanguageChangedHandler(Event&) {
-    const QString& id = lumavoState->strings->currentLanguageID();
-    const LVStrings* table = lumavoState->strings->currentLanguage();
-    for (const Text& text : texts) {
-        text.field->SetDefaultTextFormat(text.header ? FontRule::Header(text.format, id)
-                                                     : FontRule::Body(text.format, id));
-        text.field->SetText(table->*text.key);
-    }
+    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
     for (TextField* field : {supportFeedbackHead, supportFeedbackBody, joinEmailHead, joinEmailBody, rateApp})
         FitHeightToText(field);
     PlaceCardTexts();

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "platform/TextFormat.h"
-#include "views/screen/ScreenChrome.h"
+#include "views/screen/ScreenBuilder.h"
 
-#include <QString>
-
-#include <vector>
+#include <QStringView>
 
 class ArtFrames;
 class Event;
 class HitArea;
-class KeyboardEvent;
-class LVStrings;
 class LumavoState;
 class TextField;
 
@@ -37,42 +32,38 @@ public:
     static constexpr double CONTENT_MAX_HEIGHT = 0.78;
 
     explicit About(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     // Whether the content is in its one-column arrangement.
     bool Stacked() const { return stacked; }
 
 private:
     struct PageButton {
-        ArtFrames* clip = nullptr;
-        HitArea* hit = nullptr;
+        PageButton(const DisplayObject* content, QStringView name);
+        ArtFrames* clip;
+        HitArea* hit;
     };
     struct DialogButton {
-        Clip* clip = nullptr;
-        ArtFrames* bg = nullptr;
-        TextField* label = nullptr;
-        HitArea* hit = nullptr;
+        DialogButton(const DisplayObject* dialog, QStringView name);
+        Clip* clip;
+        ArtFrames* bg;
+        TextField* label;
+        HitArea* hit;
     };
     struct Dialog {
-        Clip* clip = nullptr;
-        TextField* head = nullptr;
-        TextField* body = nullptr;
-        TextField* internet = nullptr;
+        Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName);
+        Clip* clip;
+        TextField* head;
+        TextField* body;
+        TextField* internet;
         DialogButton go;
         DialogButton cancel;
-    };
-    // A field showing a table text, with its format before the font rule.
-    struct Text {
-        TextField* field;
-        TextFormat format;
-        bool header;
-        QString LVStrings::*key;
     };
 
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
-    void CloseHandler(Event& event);
-    void KeyHandler(KeyboardEvent& event);
+    void Close();
     void FeedbackButtonHandler(Event& event);
     void EmailListButtonHandler(Event& event);
     void ThumbsUpHandler(Event& event);
@@ -82,12 +73,6 @@ private:
     void GotoContactFormHandler(Event& event);
     void CancelDislikeHandler(Event& event);
 
-    void BuildContent();
-    Dialog BuildDialog(const QString& name, const QString& art, const QString& goName, double goLabelWidth,
-                       const QString& cancelName);
-    DialogButton BuildDialogButton(Clip* dialog, const QString& name, const QString& art, double x);
-    TextField* AddText(DisplayObject* parent, const QString& name, TextFormat format, bool header,
-                       QString LVStrings::*key);
     void Layout();
     void Arrange(bool stack);
     void PlaceCardTexts();
@@ -101,21 +86,19 @@ private:
     void ResetButtonFrames();
 
     LumavoState* lumavoState;
-    ScreenBackdrop backdrop;
-    DisplayObject* logo = nullptr;
-    Clip* content = nullptr;
-    HitArea* contentFrame = nullptr;
-    CloseButton close;
-    DisplayObject* modalBg = nullptr;
+    BuiltScreen built;
+    DisplayObject* logo;
+    Clip* content;
+    HitArea* contentFrame;
+    DisplayObject* modalBg;
     PageButton feedbackButton, emailListButton, thumbsUp, thumbsDown;
-    TextField* supportFeedbackHead = nullptr;
-    TextField* supportFeedbackBody = nullptr;
-    TextField* joinEmailHead = nullptr;
-    TextField* joinEmailBody = nullptr;
-    TextField* rateApp = nullptr;
-    Clip* thankYouNote = nullptr;
-    TextField* thankYouText = nullptr;
+    TextField* supportFeedbackHead;
+    TextField* supportFeedbackBody;
+    TextField* joinEmailHead;
+    TextField* joinEmailBody;
+    TextField* rateApp;
+    Clip* thankYouNote;
+    TextField* thankYouText;
     Dialog likeModal, dislikeModal;
-    std::vector<Text> texts;
     bool stacked = false;
 };
