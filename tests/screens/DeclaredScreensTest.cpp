@@ -7,6 +7,8 @@
 #include "views/examples/Examples.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
+#include "views/languages/LanguageSelector.h"
+#include "views/languages/Languages.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -147,5 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"Examples", &Examples::Declaration},
                                            Screen_{"Explanations", &Explanations::Declaration},
                                            Screen_{"ExplanationsContent", &ExplanationsContent::Declaration},
-                                           Screen_{"About", &About::Declaration}),
+                                           Screen_{"About", &About::Declaration},
+                                           Screen_{"Languages", &Languages::Declaration},
+                                           Screen_{"LanguageSelector", &LanguageSelector::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

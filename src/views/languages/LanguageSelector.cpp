@@ -6,7 +6,7 @@
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
-#include "views/FontRule.h"
+#include "strings/LVStrings.h"
 #include "views/languages/Languages.h"
 #include "views/LumavoState.h"
 
@@ -33,7 +33,6 @@ namespace {
 constexpr unsigned TEXT_COLOR = 0xF4F1E8;
 constexpr double HEADING_SIZE = 54;
 constexpr double LABEL_SIZE = 30;
-constexpr double LABEL_INSET = 10;
 // Between the aperture mark and the heading's first letter.
 constexpr double MARK_GAP = 22;
 
@@ -50,52 +49,69 @@ double GridHeight(int columns) {
     return LanguageSelector::HEADING_HEIGHT + LanguageSelector::HEADING_GAP + rows * LanguageSelector::BUTTON_HEIGHT +
            (rows - 1) * LanguageSelector::ROW_GAP;
 }
+
+// A label's box on its tile.
+QRectF LabelBox() { return Art::ElementBounds(LanguageSelector::ART, "languageLabel"); }
+
+std::vector<Screen::Node> Nodes() {
+    using Screen::Kind, Screen::Font;
+    std::vector<Screen::Node> nodes{
+        {.kind = Kind::Hit, .name = "selectorFrame_mc", .inert = true},
+        {.kind = Kind::Art, .name = "headingMark_mc", .element = "headingMark"},
+        {.kind = Kind::Art, .name = "headingLogo_mc", .element = "headingLogo"},
+        {.kind = Kind::Text, .name = "languageHead_txt",
+         .format = {.font = Fonts::HEADER, .size = HEADING_SIZE, .color = TEXT_COLOR, .bold = true,
+                    .align = TextAlign::Center},
+         .font = Font::Header, .text = &LVStrings::LANGUAGES_HEADING},
+    };
+    for (const LanguageSelector::Language& language : LanguageSelector::LANGUAGES)
+        nodes.push_back({.kind = Kind::Frames, .name = QString(language.code) + "_bg",
+                         .frames = {{"languageButton_default", "default"}, {"languageButton_selected", "selected"}}});
+    // The buttons lie over all the backgrounds, so a badge never covers a neighbour's label.
+    // Each name is drawn in the face that holds every script, whatever the current language.
+    for (const LanguageSelector::Language& language : LanguageSelector::LANGUAGES) {
+        const QString code = language.code;
+        nodes.push_back({.kind = Kind::Clip, .name = code});
+        nodes.push_back({.kind = Kind::Text, .name = "label_txt", .parent = code,
+                         .format = {.font = Fonts::LOCALIZE, .size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true,
+                                    .align = TextAlign::Center},
+                         .font = Font::Fixed, .size = {LabelBox().width(), 0}});
+        nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = code,
+                         .area = QRectF(0, 0, LanguageSelector::BUTTON_WIDTH, LanguageSelector::BUTTON_HEIGHT)});
+    }
+    return nodes;
+}
 }  // namespace
 
-LanguageSelector::LanguageSelector(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("languagesSelector_mc");
-    auto area = std::make_unique<HitArea>();
-    area->SetName("selectorFrame_mc");
-    area->SetMouseEnabled(false);
-    frame = AddChild(std::move(area));
+const Screen::Declaration& LanguageSelector::Declaration() {
+    static const Screen::Declaration declaration{"languagesSelector_mc", ART, Nodes()};
+    return declaration;
+}
 
-    headingMark = AddChild(std::make_unique<ArtShape>(ART, "headingMark"));
-    headingMark->SetName("headingMark_mc");
-    headingLogo = AddChild(std::make_unique<ArtShape>(ART, "headingLogo"));
-    headingLogo->SetName("headingLogo_mc");
-    languageHead = AddChild(std::make_unique<TextField>());
-    languageHead->SetName("languageHead_txt");
-    headerFormat = {.font = Fonts::HEADER, .size = HEADING_SIZE, .color = TEXT_COLOR, .bold = true,
-                    .align = TextAlign::Center};
-    languageHead->SetDefaultTextFormat(headerFormat);
-
+LanguageSelector::LanguageSelector()
+    : built(ScreenBuilder::Build(*this, Declaration())),
+      languageHead(At<TextField>(u"languageHead_txt")),
+      headingMark(At(u"headingMark_mc")),
+      headingLogo(At(u"headingLogo_mc")),
+      frame(At<HitArea>(u"selectorFrame_mc")) {
+    const QPointF labelMiddle = LabelBox().center();
     for (size_t i = 0; i < LANGUAGES.size(); ++i) {
         const QString code = LANGUAGES[i].code;
-        backgrounds[i] = AddChild(std::make_unique<ArtFrames>(
-            ART, std::vector<ArtFrames::Frame>{{"languageButton_default", "default"},
-                                               {"languageButton_selected", "selected"}}));
-        backgrounds[i]->SetName(code + "_bg");
-    }
-    // The buttons lie over all the backgrounds, so a badge never covers a neighbour's label.
-    for (size_t i = 0; i < LANGUAGES.size(); ++i) {
-        Clip* button = AddChild(std::make_unique<Clip>());
-        button->SetName(LANGUAGES[i].code);
-        auto* label = button->AddChild(std::make_unique<TextField>());
-        label->SetName("label_txt");
-        // Each name is drawn in the face that holds every script, whatever the current language.
-        label->SetDefaultTextFormat({.font = Fonts::LOCALIZE, .size = LABEL_SIZE, .color = TEXT_COLOR,
-                                     .bold = true, .align = TextAlign::Center});
-        label->SetFieldWidth(BUTTON_WIDTH - 2 * LABEL_INSET);
+        backgrounds[i] = At<ArtFrames>(code + "_bg");
+        buttons[i] = At<Clip>(code);
+        auto* label = buttons[i]->At<TextField>(u"label_txt");
         label->SetText(QString::fromUtf8(LANGUAGES[i].name));
         label->SetFieldHeight(label->TextHeight() + 2 * TextField::GUTTER);
-        label->SetPosition(LABEL_INSET, (BUTTON_HEIGHT - label->FieldHeight()) / 2);
-        auto* hit = button->AddChild(std::make_unique<HitArea>(QRectF(0, 0, BUTTON_WIDTH, BUTTON_HEIGHT)));
-        hit->SetName("button_btn");
-        button->AddEventListener(MouseEvent::MOUSE_DOWN, this, &LanguageSelector::LanguageButtonHandler);
-        buttons[i] = button;
+        label->SetPosition(labelMiddle.x() - label->FieldWidth() / 2, labelMiddle.y() - label->FieldHeight() / 2);
+        buttons[i]->AddEventListener(MouseEvent::MOUSE_DOWN, this, &LanguageSelector::LanguageButtonHandler);
     }
     ResetBackgrounds();
     Arrange(columns);
+}
+
+void LanguageSelector::SetParent(Languages* screen, LumavoState* lumavoState) {
+    this->screen = screen;
+    this->lumavoState = lumavoState;
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &LanguageSelector::LanguageChangedHandler);
 }
 
@@ -156,11 +172,10 @@ void LanguageSelector::LanguageButtonHandler(Event& event) {
 
 void LanguageSelector::LanguageChangedHandler(Event&) {
     const QString& id = lumavoState->strings->currentLanguageID();
-    languageHead->SetDefaultTextFormat(FontRule::Header(headerFormat, id));
-    languageHead->SetText(lumavoState->strings->currentLanguage()->LANGUAGES_HEADING);
+    built.SetTexts(lumavoState->strings->currentLanguage(), id);
     PlaceHeading();
     ResetBackgrounds();
     for (size_t i = 0; i < LANGUAGES.size(); ++i)
         if (id == LANGUAGES[i].code) backgrounds[i]->GotoAndStop("selected");
-    if (screen) screen->Close();
+    screen->Close();
 }

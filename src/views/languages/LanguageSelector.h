@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "platform/TextFormat.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QString>
 
@@ -38,9 +38,11 @@ public:
     // size never depends on which language is selected.
     static constexpr double MARGIN = 24;
 
-    explicit LanguageSelector(LumavoState* lumavoState);
+    LanguageSelector();
+    static const Screen::Declaration& Declaration();
 
-    void SetParent(Languages* screen) { this->screen = screen; }
+    // Keeps the screen to close after each language change, and follows the root's language.
+    void SetParent(Languages* screen, LumavoState* lumavoState);
 
     // Lays the buttons out in 2, 3 or 4 columns; the selector's bounds are those of the grid.
     void Arrange(int columns);
@@ -54,13 +56,13 @@ private:
     void ResetBackgrounds();
     void PlaceHeading();
 
-    LumavoState* lumavoState;
+    BuiltScreen built;
+    LumavoState* lumavoState = nullptr;
     Languages* screen = nullptr;
-    TextFormat headerFormat;
-    TextField* languageHead = nullptr;
-    DisplayObject* headingMark = nullptr;
-    DisplayObject* headingLogo = nullptr;
-    HitArea* frame = nullptr;
+    TextField* languageHead;
+    DisplayObject* headingMark;
+    DisplayObject* headingLogo;
+    HitArea* frame;
     std::array<Clip*, 14> buttons{};
     std::array<ArtFrames*, 14> backgrounds{};
     int columns = 4;

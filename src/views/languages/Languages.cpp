@@ -2,8 +2,6 @@
 
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "platform/Art.h"
-#include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "views/languages/LanguageSelector.h"
 #include "views/LumavoState.h"
@@ -15,15 +13,26 @@ namespace {
 constexpr double BOKEH_STAGE = 1600;
 }  // namespace
 
-Languages::Languages(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("languagesView_mc");
-    const QString art = LanguageSelector::ART;
-    backdrop.AddTo(*this, art);
-    selector = AddChild(std::make_unique<LanguageSelector>(lumavoState));
-    close.AddTo(*this, art);
+const Screen::Declaration& Languages::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "languagesView_mc", LanguageSelector::ART,
+        {
+            {.kind = Kind::Backdrop},
+            {.kind = Kind::Made, .name = "languagesSelector_mc",
+             .make = [] { return std::make_unique<LanguageSelector>(); }},
+            {.kind = Kind::Close},
+        }};
+    return declaration;
+}
+
+Languages::Languages(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      selector(At<LanguageSelector>(u"languagesSelector_mc")) {
     // Before the root's start-up, which applies a stored language (the selector then closes
     // this screen) or shows this screen at once.
-    selector->SetParent(this);
+    selector->SetParent(this, lumavoState);
     SetVisible(false);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Languages::ViewChangeHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -36,29 +45,22 @@ void Languages::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::LANGUAGES_VIEW) return;
     SetVisible(true);
     listening = true;
-    close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
     // On a first start the screen shows while the root is still being built, before the stage.
+    // Without a stored language there is no way out but a choice, so Back goes with the button.
     lumavoState->WhenOnStage([this](Stage& stage) {
-        if (listening) stage.AddEventListener(KeyboardEvent::KEY_DOWN, this, &Languages::KeyHandler);
+        if (listening) built.close.Listen(&stage, [this] {
+            if (built.close.clip->Visible()) Close();
+        });
     });
-    close.clip->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty());
+    built.close.clip->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty());
     Layout();
 }
 
 void Languages::Close() {
     listening = false;
-    close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Languages::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Languages::KeyHandler);
+    built.close.Stop(lumavoState->GetStage());
     lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Languages::FadeOutCompleteHandler);
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void Languages::CloseHandler(Event&) { Close(); }
-
-void Languages::KeyHandler(KeyboardEvent& event) {
-    // Without a stored language there is no way out but a choice.
-    if (event.KeyCode() == KeyboardEvent::BACK && close.clip->Visible()) Close();
 }
 
 void Languages::FadeOutCompleteHandler(Event&) {
@@ -75,8 +77,8 @@ void Languages::Layout() {
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
 
-    backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
-    close.Layout(W);
+    built.backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
+    built.close.Layout(W);
 
     int columns = 2;
     while (columns < 4 && SELECTOR_WIDTH * W / LanguageSelector::AspectFor(columns) > SELECTOR_MAX_HEIGHT * H)

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "views/screen/ScreenChrome.h"
+#include "views/screen/ScreenBuilder.h"
 
 class Event;
-class HitArea;
-class KeyboardEvent;
 class LanguageSelector;
 class LumavoState;
 
@@ -18,6 +16,7 @@ public:
     static constexpr double SELECTOR_MAX_HEIGHT = 0.8;
 
     explicit Languages(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     // Closes the screen as its close button does.
     void Close();
@@ -27,14 +26,11 @@ public:
 private:
     void ViewChangeHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
-    void CloseHandler(Event& event);
-    void KeyHandler(KeyboardEvent& event);
     void Layout();
 
     LumavoState* lumavoState;
-    ScreenBackdrop backdrop;
-    CloseButton close;
-    LanguageSelector* selector = nullptr;
+    BuiltScreen built;
+    LanguageSelector* selector;
     // Whether the close button and the Back key are listened to.
     bool listening = false;
 };
