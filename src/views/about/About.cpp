@@ -15,6 +15,7 @@
 #include "views/LumavoState.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 const char* const About::WEB_CONTACT = LUMAVO_WEB_CONTACT;
@@ -54,8 +55,6 @@ constexpr double LABEL_SIZE = 23;
 // The stage width the bokeh corners are drawn for.
 constexpr double BOKEH_STAGE = 1600;
 
-void FitHeightToText(TextField* field) { field->SetFieldHeight(field->TextHeight() + 2 * TextField::GUTTER); }
-
 // The column a card's heading and text take, in the card's units.
 QRectF CardText() { return Art::ElementBounds(About::ART, "cardText"); }
 
@@ -68,7 +67,8 @@ std::vector<ArtFrames::Frame> DefaultAndPress(const QString& art) {
 // A card or a thumb of the page: its frames, and a tap area over the whole default frame.
 std::vector<Node> PageButtonNodes(const QString& name, const QString& art) {
     return {{.kind = Kind::Frames, .name = name, .parent = "aboutContent_mc", .frames = DefaultAndPress(art)},
-            {.kind = Kind::Hit, .name = "button_btn", .parent = "aboutContent_mc/" + name, .element = art + "_default"}};
+            {.kind = Kind::Hit, .name = "button_btn", .parent = "aboutContent_mc/" + name,
+             .element = art + "_default"}};
 }
 
 struct DialogTexts {
@@ -81,7 +81,7 @@ struct DialogTexts {
 // A dialog card with its heading, text and note, the link button on the right and the decline
 // button on the left, each a pill of the art with its label and a tap area of the pill's size.
 std::vector<Node> DialogNodes(const QString& name, const QString& art, const QString& goName, double goLabelWidth,
-                         const QString& cancelName, const DialogTexts& texts) {
+                              const QString& cancelName, const DialogTexts& texts) {
     const auto button = [&name](const QString& buttonName, const QString& pill, double x, const TextFormat& format,
                                 QString LVStrings::*key, QSizeF size, QPointF at) {
         const QString path = name + "/" + buttonName;
@@ -163,11 +163,11 @@ std::vector<Node> Nodes() {
     nodes.insert(nodes.end(), rest.begin(), rest.end());
     for (const std::vector<Node>& dialog :
          {DialogNodes("likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284, "cancelAppStoreButton_mc",
-                 {&LVStrings::ABOUT_RATE_HEAD, &LVStrings::ABOUT_RATE_BODY, &LVStrings::ABOUT_RATE_BUTTON_YES,
-                  &LVStrings::ABOUT_RATE_BUTTON_NO}),
+                      {&LVStrings::ABOUT_RATE_HEAD, &LVStrings::ABOUT_RATE_BODY, &LVStrings::ABOUT_RATE_BUTTON_YES,
+                       &LVStrings::ABOUT_RATE_BUTTON_NO}),
           DialogNodes("dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280, "cancelDislikeButton_mc",
-                 {&LVStrings::ABOUT_CONTACT_HEAD, &LVStrings::ABOUT_CONTACT_BODY, &LVStrings::ABOUT_CONTACT_BUTTON_YES,
-                  &LVStrings::ABOUT_CONTACT_BUTTON_NO})})
+                      {&LVStrings::ABOUT_CONTACT_HEAD, &LVStrings::ABOUT_CONTACT_BODY,
+                       &LVStrings::ABOUT_CONTACT_BUTTON_YES, &LVStrings::ABOUT_CONTACT_BUTTON_NO})})
         nodes.insert(nodes.end(), dialog.begin(), dialog.end());
     return nodes;
 }
@@ -187,13 +187,15 @@ About::DialogButton::DialogButton(const DisplayObject* dialog, QStringView name)
       label(clip->At<TextField>(u"label_txt")),
       hit(clip->At<HitArea>(u"button_btn")) {}
 
-About::Dialog::Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName)
+About::Dialog::Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName,
+                      const char* url)
     : clip(screen->At<Clip>(name)),
       head(clip->At<TextField>(u"head_txt")),
       body(clip->At<TextField>(u"body_txt")),
       internet(clip->At<TextField>(u"internet_txt")),
       go(clip, goName),
-      cancel(clip, cancelName) {}
+      cancel(clip, cancelName),
+      url(url) {}
 
 About::About(LumavoState* lumavoState)
     : lumavoState(lumavoState),
@@ -213,8 +215,8 @@ About::About(LumavoState* lumavoState)
       rateApp(content->At<TextField>(u"rateApp_txt")),
       thankYouNote(content->At<Clip>(u"thankYouNote_mc")),
       thankYouText(thankYouNote->At<TextField>(u"text_txt")),
-      likeModal(this, u"likeModal_mc", u"gotoAppStoreButton_mc", u"cancelAppStoreButton_mc"),
-      dislikeModal(this, u"dislikeModal_mc", u"gotoConactFormButton_mc", u"cancelDislikeButton_mc") {
+      likeModal(this, u"likeModal_mc", u"gotoAppStoreButton_mc", u"cancelAppStoreButton_mc", WEB_APP_STORE),
+      dislikeModal(this, u"dislikeModal_mc", u"gotoConactFormButton_mc", u"cancelDislikeButton_mc", WEB_CONTACT) {
     for (TextField* field : {supportFeedbackBody, joinEmailBody, thankYouText, likeModal.body, dislikeModal.body,
                              likeModal.go.label, dislikeModal.go.label})
         field->SetWordWrap(true);
@@ -305,44 +307,43 @@ void About::Layout() {
 void About::LanguageChangedHandler(Event&) {
     built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
     for (TextField* field : {supportFeedbackHead, supportFeedbackBody, joinEmailHead, joinEmailBody, rateApp})
-        FitHeightToText(field);
+        field->SetFieldHeight(field->TextHeight() + 2 * TextField::GUTTER);
     PlaceCardTexts();
     for (Dialog* dialog : {&likeModal, &dislikeModal})
         dialog->go.label->SetY(BUTTON_HEIGHT / 2 - dialog->go.label->FieldHeight() / 2);
 }
 
 void About::EnablePageButtons() {
-    feedbackButton.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::FeedbackButtonHandler);
-    emailListButton.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::EmailListButtonHandler);
-    thumbsUp.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::ThumbsUpHandler);
-    thumbsDown.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::ThumbsDownHandler);
+    const auto listen = [this](PageButton& button, std::function<void()> tapped) {
+        button.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [tapped](Event&) { tapped(); });
+    };
+    listen(feedbackButton, [this] { OpenLink(feedbackButton, WEB_CONTACT); });
+    listen(emailListButton, [this] { OpenLink(emailListButton, WEB_EMAIL_LIST); });
+    listen(thumbsUp, [this] { Rate(thumbsUp, likeModal); });
+    listen(thumbsDown, [this] { Rate(thumbsDown, dislikeModal); });
 }
 
 void About::DisablePageButtons() {
-    feedbackButton.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::FeedbackButtonHandler);
-    emailListButton.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::EmailListButtonHandler);
-    thumbsUp.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::ThumbsUpHandler);
-    thumbsDown.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::ThumbsDownHandler);
+    for (PageButton* button : {&feedbackButton, &emailListButton, &thumbsUp, &thumbsDown})
+        button->hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
 }
 
 void About::EnableDialogButtons(Dialog& dialog) {
-    if (&dialog == &likeModal) {
-        dialog.go.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::GotoAppStoreHandler);
-        dialog.cancel.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::CancelAppStoreHandler);
-    } else {
-        dialog.go.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::GotoContactFormHandler);
-        dialog.cancel.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &About::CancelDislikeHandler);
-    }
+    dialog.go.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this, &dialog](Event&) {
+        dialog.go.bg->GotoAndStop("press");
+        CloseDialog(dialog);
+        Clock::Current().DelayedCall(delay, this, "open " + dialog.clip->Name().toStdString(),
+                                     [url = dialog.url] { Browser::Open(QString::fromUtf8(url)); });
+    });
+    dialog.cancel.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this, &dialog](Event&) {
+        dialog.cancel.bg->GotoAndStop("press");
+        CloseDialog(dialog);
+    });
 }
 
 void About::DisableDialogButtons(Dialog& dialog) {
-    if (&dialog == &likeModal) {
-        dialog.go.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::GotoAppStoreHandler);
-        dialog.cancel.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::CancelAppStoreHandler);
-    } else {
-        dialog.go.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::GotoContactFormHandler);
-        dialog.cancel.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &About::CancelDislikeHandler);
-    }
+    dialog.go.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
+    dialog.cancel.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this);
 }
 
 void About::OpenLink(PageButton& button, const char* url) {
@@ -356,42 +357,10 @@ void About::OpenLink(PageButton& button, const char* url) {
     });
 }
 
-void About::FeedbackButtonHandler(Event&) { OpenLink(feedbackButton, WEB_CONTACT); }
-
-void About::EmailListButtonHandler(Event&) { OpenLink(emailListButton, WEB_EMAIL_LIST); }
-
-void About::ThumbsUpHandler(Event&) {
-    thumbsUp.clip->GotoAndStop("press");
-    OpenDialog(likeModal);
-}
-
-void About::ThumbsDownHandler(Event&) {
-    thumbsDown.clip->GotoAndStop("press");
-    OpenDialog(dislikeModal);
-}
-
-void About::GotoAppStoreHandler(Event&) {
-    likeModal.go.bg->GotoAndStop("press");
-    CloseDialog(likeModal);
-    Clock::Current().DelayedCall(delay, this, "open app store",
-                                 [] { Browser::Open(QString::fromUtf8(WEB_APP_STORE)); });
-}
-
-void About::CancelAppStoreHandler(Event&) {
-    likeModal.cancel.bg->GotoAndStop("press");
-    CloseDialog(likeModal);
-}
-
-void About::GotoContactFormHandler(Event&) {
-    dislikeModal.go.bg->GotoAndStop("press");
-    CloseDialog(dislikeModal);
-    Clock::Current().DelayedCall(delay, this, "open contact form",
-                                 [] { Browser::Open(QString::fromUtf8(WEB_CONTACT)); });
-}
-
-void About::CancelDislikeHandler(Event&) {
-    dislikeModal.cancel.bg->GotoAndStop("press");
-    CloseDialog(dislikeModal);
+// The thumb keeps its "press" frame while its dialog is open.
+void About::Rate(PageButton& thumb, Dialog& dialog) {
+    thumb.clip->GotoAndStop("press");
+    OpenDialog(dialog);
 }
 
 void About::OpenDialog(Dialog& dialog) {

@@ -51,32 +51,27 @@ private:
         HitArea* hit;
     };
     struct Dialog {
-        Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName);
+        Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName,
+               const char* url);
         Clip* clip;
         TextField* head;
         TextField* body;
         TextField* internet;
         DialogButton go;
         DialogButton cancel;
+        const char* url;  // what the link button opens
     };
 
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
     void Close();
-    void FeedbackButtonHandler(Event& event);
-    void EmailListButtonHandler(Event& event);
-    void ThumbsUpHandler(Event& event);
-    void ThumbsDownHandler(Event& event);
-    void GotoAppStoreHandler(Event& event);
-    void CancelAppStoreHandler(Event& event);
-    void GotoContactFormHandler(Event& event);
-    void CancelDislikeHandler(Event& event);
 
     void Layout();
     void Arrange(bool stack);
     void PlaceCardTexts();
     void OpenLink(PageButton& button, const char* url);
+    void Rate(PageButton& thumb, Dialog& dialog);
     void EnablePageButtons();
     void DisablePageButtons();
     void EnableDialogButtons(Dialog& dialog);
