@@ -4,11 +4,15 @@
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/about/About.h"
+#include "views/controls/CompactControls.h"
 #include "views/examples/Examples.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
-#include "views/languages/LanguageSelector.h"
 #include "views/languages/Languages.h"
+#include "views/languages/LanguageSelector.h"
+#include "views/menu/BlackMenuCover.h"
+#include "views/menu/MainMenu.h"
+#include "views/menu/MenuControlsBg.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -151,5 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"ExplanationsContent", &ExplanationsContent::Declaration},
                                            Screen_{"About", &About::Declaration},
                                            Screen_{"Languages", &Languages::Declaration},
-                                           Screen_{"LanguageSelector", &LanguageSelector::Declaration}),
+                                           Screen_{"LanguageSelector", &LanguageSelector::Declaration},
+                                           Screen_{"MainMenu", &MainMenu::Declaration},
+                                           Screen_{"MenuControlsBg", &MenuControlsBg::Declaration},
+                                           Screen_{"ControlsRail", &MenuControlsBg::RailDeclaration},
+                                           Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
+                                           Screen_{"CompactControls", &CompactControls::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });

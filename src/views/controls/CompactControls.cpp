@@ -8,6 +8,7 @@
 #include "models/Constants.h"
 #include "models/ExposureCalculator.h"
 #include "models/Round.h"
+#include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
@@ -27,18 +28,19 @@
 #include "views/menu/FittedText.h"
 #include "views/ModeControl.h"
 #include "views/ShutterSpeedControl.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr const char* ART = "camera";
+// Every button's art: its size, and the middle its value display is centred on.
+constexpr const char* BUTTON_ART = "stripButtonBg_default";
 constexpr const char* BUTTON_NAMES[] = {"lightingButton_mc", "modeButton_mc", "apertureButton_mc",
                                         "shutterSpeedButton_mc", "isoButton_mc", "tripodButton_mc"};
 const char* const CONTROL_NAMES[] = {ControlNames::LIGHTING, ControlNames::MODE, ControlNames::APERTURE,
                                      ControlNames::SHUTTER_SPEED, ControlNames::ISO, ControlNames::TRIPOD};
-// Value displays sit in the middle of the 90 x 80 button.
-const QPointF MIDDLE(CompactControls::BUTTON_ART_WIDTH / 2, CompactControls::BUTTON_ART_HEIGHT / 2);
 constexpr double VALUE_TEXT_SIZE = 21;
 // The ring of a pressed button is 74 units across inside.
 constexpr double VALUE_TEXT_ROOM = 74 - 2 * FittedText::MARGIN;
@@ -47,57 +49,65 @@ constexpr unsigned VALUE_TEXT_COLOR = 0xF4F1E8;
 // The tripod icon's timeline: a still off, the legs spreading, a still on, the legs folding.
 constexpr int TRIPOD_ON_FROM = 2, TRIPOD_ON_TO = 6, TRIPOD_ALREADY_ON = 7, TRIPOD_OFF_FROM = 8, TRIPOD_OFF_TO = 12;
 
-std::unique_ptr<Clip> MakeTripodIcon() {
+std::vector<ArtFrames::Frame> TripodFrames() {
     std::vector<ArtFrames::Frame> frames{{"tripodIcon_stillOff", ""}};
     for (int i = 1; i <= 5; ++i) frames.push_back({QString("tripodIcon_toOn%1").arg(i), i == 1 ? "tripodOn" : ""});
     frames.push_back({"tripodIcon_stillOn", "tripodAlreadyOn"});
     for (int i = 1; i <= 5; ++i) frames.push_back({QString("tripodIcon_toOff%1").arg(i), i == 1 ? "tripodOff" : ""});
-    auto icon = std::make_unique<ArtFrames>(ART, frames);
-    icon->SetName("tripodIcon_mc");
-    ArtFrames* raw = icon.get();
-    raw->AddFrameScript(TRIPOD_ON_TO, [raw] { raw->Stop(); });
-    raw->AddFrameScript(TRIPOD_OFF_TO, [raw] { raw->Stop(); });
-    return icon;
+    return frames;
 }
+
+QString Path(CompactControls::Button button, const char* below) { return BUTTON_NAMES[button] + QString('/') + below; }
 }  // namespace
 
+// Six buttons, each a background, its value display in the middle and a tap area over it all.
+const Screen::Declaration& CompactControls::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"compactControls_mc", ART, {}};
+        const auto add = [&d](Button b, Screen::Node display) {
+            const QString button = BUTTON_NAMES[b];
+            display.parent = button;
+            display.anchor = BUTTON_ART;
+            d.nodes.push_back({.kind = Kind::Clip, .name = button});
+            d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = button,
+                               .frames = {{"stripButtonBg_default", "default"}, {"stripButtonBg_press", "press"}}});
+            d.nodes.push_back(std::move(display));
+            d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = button, .element = BUTTON_ART});
+        };
+        add(LIGHTING,
+            {.kind = Kind::Made, .name = "lightingIcons_mc", .make = [] { return std::make_unique<LightingIcons>(); }});
+        add(MODE, {.kind = Kind::Frames, .name = "modeIcons_mc",
+                   .frames = {{"modeIcon_P", "P"}, {"modeIcon_Av", "Av"}, {"modeIcon_Tv", "Tv"}, {"modeIcon_M", "M"}}});
+        for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) {
+            add(b, {.kind = Kind::Clip, .name = "text_mc"});
+            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = Path(b, "text_mc"),
+                               .format = {.font = Fonts::HEADER, .size = VALUE_TEXT_SIZE, .color = VALUE_TEXT_COLOR,
+                                          .bold = true, .align = TextAlign::Center},
+                               .font = Screen::Font::Fixed});
+        }
+        add(TRIPOD, {.kind = Kind::Frames, .name = "tripodIcon_mc", .frames = TripodFrames()});
+        return d;
+    }();
+    return declaration;
+}
+
 CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("compactControls_mc");
+    ScreenBuilder::Build(*this, Declaration());
     SetCacheAsBitmap(true);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         StripButton& b = buttons[i];
         b.controlName = CONTROL_NAMES[i];
-        b.clip = AddChild(std::make_unique<Clip>());
-        b.clip->SetName(BUTTON_NAMES[i]);
-        b.background = b.clip->AddChild(std::make_unique<ArtFrames>(
-            ART, std::vector<ArtFrames::Frame>{{"stripButtonBg_default", "default"}, {"stripButtonBg_press", "press"}}));
-        b.background->SetName("buttonBg_mc");
+        b.clip = At<Clip>(QString(BUTTON_NAMES[i]));
+        b.background = b.clip->At<ArtFrames>(u"buttonBg_mc");
+        b.hit = b.clip->At<HitArea>(u"button_btn");
     }
-    lightingIcons = buttons[LIGHTING].clip->AddChild(std::make_unique<LightingIcons>());
-    lightingIcons->SetName("lightingIcons_mc");
-    modeIcons = buttons[MODE].clip->AddChild(std::make_unique<ArtFrames>(
-        ART, std::vector<ArtFrames::Frame>{
-                 {"modeIcon_P", "P"}, {"modeIcon_Av", "Av"}, {"modeIcon_Tv", "Tv"}, {"modeIcon_M", "M"}}));
-    modeIcons->SetName("modeIcons_mc");
-    tripodIcon = buttons[TRIPOD].clip->AddChild(MakeTripodIcon());
-    for (DisplayObject* icon : {static_cast<DisplayObject*>(lightingIcons), static_cast<DisplayObject*>(modeIcons),
-                                static_cast<DisplayObject*>(tripodIcon)})
-        icon->SetPosition(MIDDLE.x(), MIDDLE.y());
-    for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) {
-        auto* holder = buttons[b].clip->AddChild(std::make_unique<Clip>());
-        holder->SetName("text_mc");
-        holder->SetPosition(MIDDLE.x(), MIDDLE.y());
-        auto* text = holder->AddChild(std::make_unique<TextField>());
-        text->SetName("text_txt");
-        text->SetDefaultTextFormat(
-            {.font = Fonts::HEADER, .size = VALUE_TEXT_SIZE, .color = VALUE_TEXT_COLOR, .bold = true, .align = TextAlign::Center});
-        buttons[b].text = text;
-    }
-    for (StripButton& b : buttons) {
-        auto hit = std::make_unique<HitArea>(QRectF(0, 0, BUTTON_ART_WIDTH, BUTTON_ART_HEIGHT));
-        hit->SetName("button_btn");
-        b.hit = b.clip->AddChild(std::move(hit));
-    }
+    for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) buttons[b].text = At<TextField>(Path(b, "text_mc/text_txt"));
+    lightingIcons = At<LightingIcons>(Path(LIGHTING, "lightingIcons_mc"));
+    modeIcons = At<ArtFrames>(Path(MODE, "modeIcons_mc"));
+    tripodIcon = At<ArtFrames>(Path(TRIPOD, "tripodIcon_mc"));
+    tripodIcon->AddFrameScript(TRIPOD_ON_TO, [this] { tripodIcon->Stop(); });
+    tripodIcon->AddFrameScript(TRIPOD_OFF_TO, [this] { tripodIcon->Stop(); });
 
     lumavoState->ReadySignal().Add([this] { Start(); });
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -349,9 +359,10 @@ void CompactControls::Layout() {
     if (lumavoState->cameraSettings) CloseAll();
     const double w = Round::Nearest(Constants::COMPACT_CONTROLS_WIDTH_INCHES * DeviceInfo::Dpi());
     const double stageHeight = stage->StageHeight();
-    // Seven rows of 90 x 80 buttons, the menu button's and the six, must fit the stage's height;
-    // on a short stage each row takes a whole seventh of it.
-    if (w / (BUTTON_ART_WIDTH / BUTTON_ART_HEIGHT) * 7 <= stageHeight) {
+    // Seven rows of buttons, the menu button's and the six, must fit the stage's height; on a
+    // short stage each row takes a whole seventh of it.
+    const QSizeF art = Art::ElementBounds(ART, BUTTON_ART).size();
+    if (w / (art.width() / art.height()) * 7 <= stageHeight) {
         for (StripButton& b : buttons) {
             b.clip->SetWidth(w);
             b.clip->SetScaleY(b.clip->ScaleX());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <QString>
 
@@ -20,12 +21,11 @@ class TextField;
 // expanded control beside them, one at a time, and the last toggles the tripod.
 class CompactControls : public Clip {
 public:
-    static constexpr double BUTTON_ART_WIDTH = 90;
-    static constexpr double BUTTON_ART_HEIGHT = 80;
     static constexpr double DIMMED_ALPHA = 0.25;
     enum Button { LIGHTING, MODE, APERTURE, SHUTTER_SPEED, ISO, TRIPOD, BUTTON_COUNT };
 
     explicit CompactControls(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
     ~CompactControls() override;
 
     Clip* LightingButton() const { return buttons[LIGHTING].clip; }
@@ -78,7 +78,7 @@ private:
     std::array<StripButton, BUTTON_COUNT> buttons;
     LightingIcons* lightingIcons = nullptr;
     ArtFrames* modeIcons = nullptr;
-    Clip* tripodIcon = nullptr;
+    ArtFrames* tripodIcon = nullptr;
     QString currentExpandedControl;
     bool enabled = false;
 };

@@ -6,10 +6,17 @@
 #include "platform/Swatch.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
+
+const Screen::Declaration& BlackMenuCover::Declaration() {
+    static const Screen::Declaration declaration{
+        "blackMenuCover_mc", "", {{.kind = Screen::Kind::Made, .make = [] { return std::make_unique<Swatch>(COLOR); }}},
+    };
+    return declaration;
+}
 
 BlackMenuCover::BlackMenuCover(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("blackMenuCover_mc");
-    panel = AddChild(std::make_unique<Swatch>(COLOR));
+    ScreenBuilder::Build(*this, Declaration());
     lumavoState->WhenOnStage([this](Stage& stage) {
         this->lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &BlackMenuCover::MainMenuActionHandler);
         stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class Event;
 class LumavoState;
-class Swatch;
 
 // Dims the camera screen while the menu is out; a tap on it closes the open menu.
 class BlackMenuCover : public Clip {
@@ -14,6 +14,7 @@ public:
     static constexpr unsigned COLOR = 0x07080a;
 
     explicit BlackMenuCover(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 private:
     void MainMenuActionHandler(Event& event);
@@ -21,5 +22,4 @@ private:
     void Layout();
 
     LumavoState* lumavoState;
-    Swatch* panel = nullptr;
 };

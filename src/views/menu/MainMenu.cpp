@@ -11,75 +11,70 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
 namespace {
-constexpr double BG_Y = 80;
-constexpr double ITEM_X = 12;
-constexpr double ITEM_WIDTH = 326;
-constexpr double CARD_HEIGHT = 124, ROW_HEIGHT = 56;
 constexpr double LABEL_SIZE = 26;
 constexpr unsigned LABEL_COLOR = 0xF4F1E8;
 
 struct ItemArt {
     const char* name;  // the instance names' stem: examples_btn, examples_bg, examplesLabel_txt
-    double y;
-    bool card;  // the two items with pictures are cards, the other three plain rows
+    bool card;         // the two items with pictures are cards, the other three plain rows
     const char* view;
     QString LVStrings::*labelKey;
     bool closesBehindFade;
 };
+// The art holds each item's place ("examplesItem") and its label's room ("examplesLabel").
 const ItemArt ITEM_ART[] = {
-    {"examples", 96, true, LumavoState::EXAMPLES_VIEW, &LVStrings::MENU_EXAMPLES, true},
-    {"explanations", 230, true, LumavoState::EXPLANATIONS_VIEW, &LVStrings::MENU_EXPLANATIONS, false},
-    {"overview", 366, false, LumavoState::OVERVIEW_VIEW, &LVStrings::MENU_OVERVIEW, false},
-    {"about", 428, false, LumavoState::ABOUT_VIEW, &LVStrings::MENU_ABOUT, true},
-    {"settings", 490, false, LumavoState::LANGUAGES_VIEW, &LVStrings::MENU_SETTINGS, true},
+    {"examples", true, LumavoState::EXAMPLES_VIEW, &LVStrings::MENU_EXAMPLES, true},
+    {"explanations", true, LumavoState::EXPLANATIONS_VIEW, &LVStrings::MENU_EXPLANATIONS, false},
+    {"overview", false, LumavoState::OVERVIEW_VIEW, &LVStrings::MENU_OVERVIEW, false},
+    {"about", false, LumavoState::ABOUT_VIEW, &LVStrings::MENU_ABOUT, true},
+    {"settings", false, LumavoState::LANGUAGES_VIEW, &LVStrings::MENU_SETTINGS, true},
 };
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
+QString Part(const ItemArt& item, const char* suffix) { return QString(item.name) + suffix; }
+
+QRectF Place(const ItemArt& item) { return Art::ElementBounds(MainMenu::ART, Part(item, "Item")); }
 }  // namespace
 
-MainMenu::MainMenu(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("mainMenu_mc");
-    mainMenuBg = Named(AddChild(std::make_unique<ArtShape>(ART, "mainMenuBg")), "mainMenuBg");
-    mainMenuBg->SetY(BG_Y);
-    for (int i = 0; i < ITEM_COUNT; ++i) {
-        const ItemArt& art = ITEM_ART[i];
-        MenuItem& item = items[i];
-        const QString stem = art.card ? "menuCard" : "menuRow";
-        item.background = Named(AddChild(std::make_unique<ArtFrames>(
-                                    ART, std::vector<ArtFrames::Frame>{{stem + "_default", "default"}, {stem + "_press", "press"}})),
-                                QString(art.name) + "_bg");
-        item.background->SetPosition(ITEM_X, art.y);
-        item.view = art.view;
-        item.labelKey = art.labelKey;
-        item.closesBehindFade = art.closesBehindFade;
-        const double height = art.card ? CARD_HEIGHT : ROW_HEIGHT;
-        // Cards keep their left part for the picture; every item keeps its right end for the chevron.
-        item.labelX = ITEM_X + (art.card ? 124 : 22);
-        item.labelRoom = ITEM_X + ITEM_WIDTH - 44 - item.labelX;
-        item.labelMiddleY = art.y + height / 2;
-    }
-    Named(AddChild(std::make_unique<ArtShape>(ART, "examplesArt")), "examplesArt_mc");
-    Named(AddChild(std::make_unique<ArtShape>(ART, "explanationsArt")), "explanationsArt_mc");
-    for (int i = 0; i < ITEM_COUNT; ++i) {
-        items[i].label = Named(AddChild(std::make_unique<TextField>()), QString(ITEM_ART[i].name) + "Label_txt");
-        items[i].label->SetDefaultTextFormat({.size = LABEL_SIZE, .color = LABEL_COLOR, .bold = true});
-    }
-    for (int i = 0; i < ITEM_COUNT; ++i) {
-        const double height = ITEM_ART[i].card ? CARD_HEIGHT : ROW_HEIGHT;
-        items[i].hit = Named(AddChild(std::make_unique<HitArea>(QRectF(0, 0, ITEM_WIDTH, height))),
-                             QString(ITEM_ART[i].name) + "_btn");
-        items[i].hit->SetPosition(ITEM_X, ITEM_ART[i].y);
-    }
+// The panel under the menu button's header; the item backgrounds, the two pictures, the labels,
+// and over them all the tap areas.
+const Screen::Declaration& MainMenu::Declaration() {
+    using Screen::Kind, Screen::Font;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"mainMenu_mc", ART, {}};
+        d.nodes.push_back({.kind = Kind::Art, .name = "mainMenuBg", .element = "mainMenuBg",
+                           .at = QPointF(0, Art::ElementBounds(ART, "menuButtonBg").bottom())});
+        for (const ItemArt& item : ITEM_ART) {
+            const QString stem = item.card ? "menuCard" : "menuRow";
+            d.nodes.push_back({.kind = Kind::Frames, .name = Part(item, "_bg"),
+                               .frames = {{stem + "_default", "default"}, {stem + "_press", "press"}},
+                               .at = Place(item).topLeft()});
+        }
+        d.nodes.push_back({.kind = Kind::Art, .name = "examplesArt_mc", .element = "examplesArt"});
+        d.nodes.push_back({.kind = Kind::Art, .name = "explanationsArt_mc", .element = "explanationsArt"});
+        for (const ItemArt& item : ITEM_ART)
+            d.nodes.push_back({.kind = Kind::Text, .name = Part(item, "Label_txt"),
+                               .format = {.size = LABEL_SIZE, .color = LABEL_COLOR, .bold = true},
+                               .font = Font::Header, .text = item.labelKey});
+        for (const ItemArt& item : ITEM_ART)
+            d.nodes.push_back({.kind = Kind::Hit, .name = Part(item, "_btn"), .element = Part(item, "Item")});
+        return d;
+    }();
+    return declaration;
+}
 
+MainMenu::MainMenu(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      mainMenuBg(At<ArtShape>(u"mainMenuBg")) {
+    for (int i = 0; i < ITEM_COUNT; ++i)
+        items[i] = {.hit = At<HitArea>(Part(ITEM_ART[i], "_btn")),
+                    .background = At<ArtFrames>(Part(ITEM_ART[i], "_bg")),
+                    .label = At<TextField>(Part(ITEM_ART[i], "Label_txt")),
+                    .labelRoom = Art::ElementBounds(ART, Part(ITEM_ART[i], "Label"))};
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &MainMenu::MainMenuActionHandler);
     lumavoState->AddEventListener(LVControlEvent::CONTROLS_RESIZED, this, &MainMenu::ControlsResizedHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &MainMenu::LanguageChangedHandler);
@@ -141,11 +136,10 @@ void MainMenu::ResetItems() {
 }
 
 void MainMenu::ItemHandler(Item which) {
-    MenuItem& item = items[which];
-    item.background->GotoAndStop("press");
+    items[which].background->GotoAndStop("press");
     KillItems();
-    const QString view = item.view;
-    if (item.closesBehindFade) {
+    const QString view = ITEM_ART[which].view;
+    if (ITEM_ART[which].closesBehindFade) {
         lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &MainMenu::FadeoutCompleteHandler);
         Clock::Current().DelayedCall(CLOSE_DELAY, this, "queue", [this, view] { lumavoState->SetQueuedView(view); });
         return;
@@ -180,9 +174,8 @@ void MainMenu::Rescale() {
 void MainMenu::LanguageChangedHandler(Event&) {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
     if (!strings) return;
-    const QString& language = lumavoState->strings->currentLanguageID();
-    for (MenuItem& item : items) {
-        item.label->SetDefaultTextFormat(FontRule::Header(item.label->DefaultTextFormat(), language));
-        FittedText::LeftAligned(item.label, strings->*item.labelKey, item.labelX, item.labelMiddleY, item.labelRoom);
-    }
+    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    for (MenuItem& item : items)
+        FittedText::LeftAligned(item.label, item.label->Text(), item.labelRoom.left(), item.labelRoom.center().y(),
+                                item.labelRoom.width());
 }

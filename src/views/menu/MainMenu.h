@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenBuilder.h"
 
-#include <QString>
+#include <QRectF>
 
 #include <array>
 
@@ -12,7 +13,6 @@ class Event;
 class HitArea;
 class KeyboardEvent;
 class LumavoState;
-class LVStrings;
 class TextField;
 
 // The panel of the main menu with its five items. It slides in and out with the menu's states,
@@ -26,6 +26,7 @@ public:
     enum Item { EXAMPLES, EXPLANATIONS, OVERVIEW, ABOUT, SETTINGS, ITEM_COUNT };
 
     explicit MainMenu(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     double HiddenX() const { return hiddenX; }
     bool ItemsEnabled() const { return itemsEnabled; }
@@ -35,10 +36,7 @@ private:
         HitArea* hit = nullptr;
         ArtFrames* background = nullptr;
         TextField* label = nullptr;
-        QString view;
-        QString LVStrings::*labelKey = nullptr;
-        bool closesBehindFade = false;
-        double labelX = 0, labelMiddleY = 0, labelRoom = 0;
+        QRectF labelRoom;  // the left edge, the widest it may be and the middle line
     };
 
     void MainMenuActionHandler(Event& event);
@@ -55,7 +53,8 @@ private:
     void Rescale();
 
     LumavoState* lumavoState;
-    ArtShape* mainMenuBg = nullptr;
+    BuiltScreen built;
+    ArtShape* mainMenuBg;
     std::array<MenuItem, ITEM_COUNT> items;
     double hiddenX = 0;
     bool itemsEnabled = false;

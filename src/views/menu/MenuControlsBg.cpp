@@ -8,54 +8,68 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
-constexpr double BUTTON_WIDTH = 90;
-constexpr double BUTTON_HEIGHT = 80;
-constexpr double ICON_Y = 40;
 // The icon's timeline: a run from the hamburger to the cross, a run back, and a grey still.
 constexpr int CLOSE_RUN_END = 5, MENU_RUN_END = 10;
 
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
-
-std::unique_ptr<ArtFrames> MakeIcon() {
+std::vector<ArtFrames::Frame> IconFrames() {
     std::vector<ArtFrames::Frame> frames;
     for (int i = 1; i <= 5; ++i) frames.push_back({QString("menuIcon_close%1").arg(i), i == 1 ? "close" : ""});
     for (int i = 1; i <= 5; ++i) frames.push_back({QString("menuIcon_menu%1").arg(i), i == 1 ? "menu" : ""});
     frames.push_back({"menuIcon_disabled", "disabled"});
-    auto icon = std::make_unique<ArtFrames>(MenuControlsBg::ART, frames);
-    ArtFrames* raw = icon.get();
-    raw->AddFrameScript(CLOSE_RUN_END, [raw] { raw->Stop(); });
-    raw->AddFrameScript(MENU_RUN_END, [raw] { raw->Stop(); });
-    return icon;
+    return frames;
 }
 }  // namespace
 
-MenuControlsBg::MenuControlsBg(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("menuControlsBg_mc");
+// The icon in the middle of the button's header cell, the tap area over the whole cell.
+const Screen::Declaration& MenuControlsBg::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "menuControlsBg_mc", ART,
+        {
+            {.kind = Kind::Clip, .name = "menuButton_mc"},
+            {.kind = Kind::Art, .name = "buttonBg_mc", .parent = "menuButton_mc", .element = "menuButtonBg"},
+            {.kind = Kind::Frames, .name = "icon_mc", .parent = "menuButton_mc", .frames = IconFrames(),
+             .anchor = "menuButtonBg"},
+            {.kind = Kind::Hit, .name = "button_btn", .parent = "menuButton_mc", .element = "menuButtonBg"},
+        }};
+    return declaration;
+}
+
+const Screen::Declaration& MenuControlsBg::RailDeclaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "controlsRail_mc", ART,
+        {
+            {.kind = Kind::Art, .name = "controlsBg_mc", .element = "controlsBg"},
+            {.kind = Kind::Art, .name = "shadow_mc", .element = "controlsShadow"},
+        }};
+    return declaration;
+}
+
+MenuControlsBg::MenuControlsBg(LumavoState* lumavoState)
+    : lumavoState(lumavoState), ownRail(std::make_unique<Clip>()), rail(ownRail.get()) {
+    ScreenBuilder::Build(*rail, RailDeclaration());
+    ScreenBuilder::Build(*this, Declaration());
+    controlsBg = rail->At<ArtShape>(u"controlsBg_mc");
+    shadow = rail->At<ArtShape>(u"shadow_mc");
+    menuButton = At<Clip>(u"menuButton_mc");
+    buttonBg = menuButton->At<ArtShape>(u"buttonBg_mc");
+    icon = menuButton->At<ArtFrames>(u"icon_mc");
+    button = menuButton->At<HitArea>(u"button_btn");
+    icon->AddFrameScript(CLOSE_RUN_END, [this] { icon->Stop(); });
+    icon->AddFrameScript(MENU_RUN_END, [this] { icon->Stop(); });
     SetCacheAsBitmap(true);
-    ownRail = std::make_unique<Clip>();
-    rail = Named(ownRail.get(), "controlsRail_mc");
     rail->SetCacheAsBitmap(true);
-    controlsBg = Named(rail->AddChild(std::make_unique<ArtShape>(ART, "controlsBg")), "controlsBg_mc");
-    shadow = Named(rail->AddChild(std::make_unique<ArtShape>(ART, "controlsShadow")), "shadow_mc");
-    menuButton = Named(AddChild(std::make_unique<Clip>()), "menuButton_mc");
-    buttonBg = Named(menuButton->AddChild(std::make_unique<ArtShape>(ART, "menuButtonBg")), "buttonBg_mc");
-    icon = Named(menuButton->AddChild(MakeIcon()), "icon_mc");
-    button = Named(menuButton->AddChild(std::make_unique<HitArea>(QRectF(0, 0, BUTTON_WIDTH, BUTTON_HEIGHT))),
-                   "button_btn");
 
     controlsBg->SetWidth(CLOSED_WIDTH);
-    iconClosedX = buttonBg->Width() / 2;
+    iconClosedX = icon->X();
     iconOpenX = OPEN_WIDTH - 0.7 * iconClosedX;
     buttonClosedX = 0;
     buttonOpenX = OPEN_WIDTH - button->Width();
     shadow->SetX(CLOSED_WIDTH - SHADOW_OVERLAP);
-    icon->SetPosition(iconClosedX, ICON_Y);
     icon->GotoAndStop("close");
     PutBackButton();
     Rescale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     static constexpr double DISABLED_ALPHA = 0.2;
 
     explicit MenuControlsBg(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
+    static const Screen::Declaration& RailDeclaration();
 
     bool ButtonDisabled() const { return disabled; }
     // The rail with its shadow, `controlsRail_mc`, for the screen to place; this clip keeps
