@@ -36,7 +36,7 @@ void FittedText::InOwnBox(TextField* field, const QString& text) {
     field->SetPosition(centre.x() - field->FieldWidth() * scale / 2, centre.y() - field->FieldHeight() * scale / 2);
 }
 
-void FittedText::Wrapped(TextField* field, const QString& text, const QRectF& room, double middleY) {
+void FittedText::Wrapped(TextField* field, QString text, const QRectF& room, double middleY) {
     // Above the scale at which the widest word fills the room, that word would break.
     field->SetAutoSize(TextAutoSize::Left);
     field->SetWordWrap(false);

@@ -20,5 +20,6 @@ void LeftAligned(TextField* field, const QString& text, double left, double midd
 void InOwnBox(TextField* field, const QString& text);
 // Lines wrapped at word boundaries across `room`, shrunk until every word fits on a line and the
 // lines fit the room's height; centred across it, the middle at `middleY` or as near as fits.
-void Wrapped(TextField* field, const QString& text, const QRectF& room, double middleY);
+// The text is taken by value, since the field's own text may be passed and is set word by word.
+void Wrapped(TextField* field, QString text, const QRectF& room, double middleY);
 }  // namespace FittedText
