@@ -6,4 +6,5 @@
 class ApertureControl : public SteppedControl {
 public:
     explicit ApertureControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 };

@@ -1,15 +1,13 @@
 #include "views/ExpandedControlBase.h"
 
 #include "events/LVControlEvent.h"
-#include "platform/Art.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 
-ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    // The panel itself takes presses, so a touch between the parts still counts as a touch.
-    AddChild(std::make_unique<ArtShape>("controls", "panel"))->SetName("panelBg");
+ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
+    : lumavoState(lumavoState), built(ScreenBuilder::Build(*this, declaration)) {
     AddEventListener(ADDED_TO_STAGE, this, &ExpandedControlBase::AddedToStageHandler);
     AddEventListener(REMOVED_FROM_STAGE, this, &ExpandedControlBase::RemovedFromStageHandler);
     AddEventListener(MouseEvent::MOUSE_DOWN, this, &ExpandedControlBase::MouseDownHandler);
@@ -17,21 +15,23 @@ ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState) : lumavoState
     AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ExpandedControlBase::ReleaseOutsideHandler);
 }
 
-TextField* ExpandedControlBase::AddRowLabel() {
-    auto* label = AddChild(std::make_unique<TextField>());
-    label->SetName("label_txt");
-    label->SetPosition(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8);
-    label->SetFieldWidth(LABEL_WIDTH);
-    label->SetFieldHeight(LABEL_SIZE * 1.6);
-    return label;
+// The panel itself takes presses, so a touch between the parts still counts as a touch.
+Screen::Node ExpandedControlBase::Panel() { return {.kind = Screen::Kind::Art, .name = "panelBg", .element = "panel"}; }
+
+Screen::Node ExpandedControlBase::RowLabel(QString LVStrings::*key) {
+    return {.kind = Screen::Kind::Text, .name = "label_txt", .format = LabelFormat(LABEL_SIZE), .text = key,
+            .at = QPointF(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8)};
 }
 
 TextFormat ExpandedControlBase::LabelFormat(double size) {
-    TextFormat format;
-    format.size = size;
-    format.color = LABEL_COLOR;
-    format.align = TextAlign::Center;
-    return format;
+    return {.size = size, .color = LABEL_COLOR, .align = TextAlign::Center};
+}
+
+TextField* ExpandedControlBase::SizedRowLabel() const {
+    auto* label = At<TextField>(u"label_txt");
+    label->SetFieldWidth(LABEL_WIDTH);
+    label->SetFieldHeight(LABEL_SIZE * 1.6);
+    return label;
 }
 
 void ExpandedControlBase::FadeQuickly() {

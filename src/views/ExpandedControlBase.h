@@ -2,6 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/TextFormat.h"
+#include "views/screen/ScreenBuilder.h"
 
 class Event;
 class LumavoState;
@@ -35,12 +36,17 @@ public:
     void ResetFadeTimer();
 
 protected:
-    explicit ExpandedControlBase(LumavoState* lumavoState);
-    // The row's label, `label_txt`, in a box of one line; the text is centred in it.
-    TextField* AddRowLabel();
+    // The declaration starts with Panel(); the control's texts follow the language with `built`.
+    ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration);
+    static Screen::Node Panel();
+    // The row's label, `label_txt`, in the body role and centred.
+    static Screen::Node RowLabel(QString LVStrings::*key);
     static TextFormat LabelFormat(double size);
+    // The row label in a box of one line.
+    TextField* SizedRowLabel() const;
 
     LumavoState* lumavoState;
+    BuiltScreen built;
 
 private:
     void AddedToStageHandler(Event& event);

@@ -4,12 +4,14 @@
 #include "models/CameraSettings.h"
 #include "strings/LVStrings.h"
 
-IsoControl::IsoControl(LumavoState* lumavoState)
-    : SteppedControl(lumavoState, {CameraSettingEvent::ISO_CHANGE, &CameraSettings::IsoCount,
-                                   &CameraSettings::IsoIndex,
-                                   [](CameraSettings& settings, int position) {
-                                       settings.SetIsoValue(settings.GetIsoValueFromIndex(position));
-                                   },
-                                   &LVStrings::ISO}) {
-    SetName("isoControl_mc");
+const Screen::Declaration& IsoControl::Declaration() {
+    static const Screen::Declaration declaration = Steps("isoControl_mc", &LVStrings::ISO);
+    return declaration;
 }
+
+IsoControl::IsoControl(LumavoState* lumavoState)
+    : SteppedControl(lumavoState, Declaration(),
+                     {CameraSettingEvent::ISO_CHANGE, &CameraSettings::IsoCount, &CameraSettings::IsoIndex,
+                      [](CameraSettings& settings, int position) {
+                          settings.SetIsoValue(settings.GetIsoValueFromIndex(position));
+                      }}) {}

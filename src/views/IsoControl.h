@@ -6,4 +6,5 @@
 class IsoControl : public SteppedControl {
 public:
     explicit IsoControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 };

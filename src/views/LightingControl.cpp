@@ -7,17 +7,24 @@
 #include "platform/SliderEvent.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/LVSlider.h"
 #include "views/menu/FittedText.h"
 
-LightingControl::LightingControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoState) {
-    SetName("lightingControl_mc");
-    label_txt = AddRowLabel();
+const Screen::Declaration& LightingControl::Declaration() {
+    static const Screen::Declaration declaration{
+        "lightingControl_mc", "controls",
+        {
+            Panel(),
+            RowLabel(&LVStrings::LIGHTING),
+            {.kind = Screen::Kind::Made, .name = "slider", .at = QPointF(SLIDER_X, SLIDER_Y),
+             .make = [] { return std::make_unique<LVSlider>(SLIDER_LENGTH); }},
+        }};
+    return declaration;
+}
 
-    slider = AddChild(std::make_unique<LVSlider>(SLIDER_LENGTH));
-    slider->SetPosition(SLIDER_X, SLIDER_Y);
+LightingControl::LightingControl(LumavoState* lumavoState)
+    : ExpandedControlBase(lumavoState, Declaration()), label_txt(SizedRowLabel()), slider(At<LVSlider>(u"slider")) {
     slider->SetMinimum(SLIDER_MINIMUM);
     slider->SetMaximum(SLIDER_MAXIMUM);
     slider->AddEventListener(SliderEvent::CHANGE, this, &LightingControl::SliderChangeHandler);
@@ -27,7 +34,6 @@ LightingControl::LightingControl(LumavoState* lumavoState) : ExpandedControlBase
 }
 
 void LightingControl::OnInitReady() {
-    labelFormat = LabelFormat(LABEL_SIZE);
     lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
                                                   &LightingControl::SettingsLoadedHandler);
 }
@@ -41,8 +47,6 @@ void LightingControl::SliderChangeHandler(SliderEvent& event) {
 }
 
 void LightingControl::LanguageChangedHandler(Event&) {
-    const StringManager& strings = *lumavoState->strings;
-    labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
-    label_txt->SetDefaultTextFormat(labelFormat);
-    FittedText::InOwnBox(label_txt, strings.currentLanguage()->LIGHTING);
+    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
+    FittedText::InOwnBox(label_txt, label_txt->Text());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/TextFormat.h"
 #include "views/ExpandedControlBase.h"
 
 class LVSlider;
@@ -16,6 +15,7 @@ public:
     static constexpr double SLIDER_LENGTH = 468;
 
     explicit LightingControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 private:
     void OnInitReady();
@@ -23,7 +23,6 @@ private:
     void SettingsLoadedHandler(Event& event);
     void SliderChangeHandler(SliderEvent& event);
 
-    TextFormat labelFormat;
     TextField* label_txt;
     LVSlider* slider;
 };

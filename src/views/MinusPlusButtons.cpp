@@ -3,6 +3,9 @@
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "views/ExpandedControlBase.h"
+#include "views/screen/ScreenBuilder.h"
+
+#include <tuple>
 
 namespace {
 // Wider and taller than the drawn button, for fingers; the buttons stay apart by more.
@@ -14,26 +17,29 @@ Clip* BackgroundOf(const MouseEvent& event) {
 }
 }  // namespace
 
-MinusPlusButtons::MinusPlusButtons(double minusCentreX, double plusCentreX) {
-    AddButton("minusBtn_mc", "minusButton", minusCentreX);
-    AddButton("plusBtn_mc", "plusButton", plusCentreX);
+Screen::Declaration MinusPlusButtons::Declaration(double minusCentreX, double plusCentreX) {
+    using Screen::Kind;
+    Screen::Declaration d{"minusPlusButtons_mc", "controls", {}};
+    for (const auto& [name, art, centreX] : {std::tuple{"minusBtn_mc", "minusButton", minusCentreX},
+                                             std::tuple{"plusBtn_mc", "plusButton", plusCentreX}}) {
+        const QString stem = art;
+        d.nodes.push_back(
+            {.kind = Kind::Clip, .name = name, .at = QPointF(centreX, ExpandedControlBase::ROW_HEIGHT / 2)});
+        // Only the hit area takes presses: a disabled button must not show "press".
+        d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = name,
+                           .frames = {{stem + "_default", "default"}, {stem + "_press", "press"}}, .inert = true});
+        d.nodes.push_back({.kind = Kind::Hit, .name = "control_btn", .parent = name, .area = HIT_AREA});
+    }
+    return d;
 }
 
-void MinusPlusButtons::AddButton(const QString& name, const QString& art, double centreX) {
-    auto* button = AddChild(std::make_unique<Clip>());
-    button->SetName(name);
-    button->SetPosition(centreX, ExpandedControlBase::ROW_HEIGHT / 2);
-    auto* background = button->AddChild(std::make_unique<ArtFrames>(
-        "controls", std::vector<ArtFrames::Frame>{{art + "_default", "default"}, {art + "_press", "press"}}));
-    background->SetName("buttonBg_mc");
-    // Only the hit area takes presses: a disabled button must not show "press".
-    background->SetMouseEnabled(false);
-    background->SetMouseChildren(false);
-    auto* hit = button->AddChild(std::make_unique<HitArea>(HIT_AREA));
-    hit->SetName("control_btn");
-    hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &MinusPlusButtons::PressHandler);
-    hit->AddEventListener(MouseEvent::MOUSE_UP, this, &MinusPlusButtons::ReleaseHandler);
-    hit->AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &MinusPlusButtons::ReleaseHandler);
+MinusPlusButtons::MinusPlusButtons(double minusCentreX, double plusCentreX) {
+    ScreenBuilder::Build(*this, Declaration(minusCentreX, plusCentreX));
+    for (const char16_t* hit : {u"minusBtn_mc/control_btn", u"plusBtn_mc/control_btn"}) {
+        At(hit)->AddEventListener(MouseEvent::MOUSE_DOWN, this, &MinusPlusButtons::PressHandler);
+        At(hit)->AddEventListener(MouseEvent::MOUSE_UP, this, &MinusPlusButtons::ReleaseHandler);
+        At(hit)->AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &MinusPlusButtons::ReleaseHandler);
+    }
 }
 
 void MinusPlusButtons::SetMinusEnabled(bool enabled) { SetEnabled("minusBtn_mc", enabled); }

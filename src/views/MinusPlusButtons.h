@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class MouseEvent;
 
@@ -12,12 +13,12 @@ public:
     static constexpr double DISABLED_ALPHA = 0.25;
 
     MinusPlusButtons(double minusCentreX, double plusCentreX);
+    static Screen::Declaration Declaration(double minusCentreX, double plusCentreX);
 
     void SetMinusEnabled(bool enabled);
     void SetPlusEnabled(bool enabled);
 
 private:
-    void AddButton(const QString& name, const QString& art, double centreX);
     void SetEnabled(const QString& buttonName, bool enabled);
     void PressHandler(MouseEvent& event);
     void ReleaseHandler(MouseEvent& event);

@@ -8,7 +8,6 @@
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
 #include "strings/LVStrings.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
 
@@ -30,31 +29,38 @@ const std::array<ModeButton, 4> MODE_BUTTONS{{
 }};
 }  // namespace
 
-ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoState) {
-    SetName("modeControl_mc");
-    for (size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
-        const ModeButton& entry = MODE_BUTTONS[i];
-        auto* button = AddChild(std::make_unique<Clip>());
-        button->SetName(entry.clip);
-        button->SetX(FIRST_BUTTON_X + double(i) * (BUTTON_WIDTH + BUTTON_GAP));
-        const QString art = entry.art;
-        auto* background = button->AddChild(std::make_unique<ArtFrames>(
-            "controls", std::vector<ArtFrames::Frame>{{art + "_default", "default"}, {art + "_active", "active"}}));
-        background->SetName("buttonBg_mc");
-        auto* label = button->AddChild(std::make_unique<TextField>());
-        label->SetName("label_txt");
-        auto* hit = button->AddChild(std::make_unique<HitArea>(QRectF(0, 0, BUTTON_WIDTH, ROW_HEIGHT)));
-        hit->SetName("button_btn");
-        hit->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
-    }
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ModeControl::LanguageChangedHandler);
-    lumavoState->ReadySignal().Add([this] { OnInitReady(); });
+// Four buttons side by side, each its background, its label under the mode's letters and a tap
+// area over the whole button.
+const Screen::Declaration& ModeControl::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"modeControl_mc", "controls", {Panel()}};
+        for (size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
+            const ModeButton& entry = MODE_BUTTONS[i];
+            const QString art = entry.art;
+            d.nodes.push_back({.kind = Kind::Clip, .name = entry.clip,
+                               .at = QPointF(FIRST_BUTTON_X + double(i) * (BUTTON_WIDTH + BUTTON_GAP), 0)});
+            d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = entry.clip,
+                               .frames = {{art + "_default", "default"}, {art + "_active", "active"}}});
+            d.nodes.push_back({.kind = Kind::Text, .name = "label_txt", .parent = entry.clip,
+                               .format = LabelFormat(MODE_LABEL_SIZE), .text = entry.labelKey});
+            d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = entry.clip,
+                               .area = QRectF(0, 0, BUTTON_WIDTH, ROW_HEIGHT)});
+        }
+        return d;
+    }();
+    return declaration;
 }
 
-void ModeControl::OnInitReady() {
-    labelFormat = LabelFormat(MODE_LABEL_SIZE);
-    lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
-                                                  &ModeControl::SettingsLoadedHandler);
+ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoState, Declaration()) {
+    for (const ModeButton& entry : MODE_BUTTONS)
+        At(QString(entry.clip) + "/button_btn")
+            ->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ModeControl::LanguageChangedHandler);
+    lumavoState->ReadySignal().Add([this] {
+        this->lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
+                                                            &ModeControl::SettingsLoadedHandler);
+    });
 }
 
 void ModeControl::SettingsLoadedHandler(Event&) { UpdateModeButtons(); }
@@ -79,14 +85,12 @@ void ModeControl::UpdateModeButtons() {
 }
 
 void ModeControl::LanguageChangedHandler(Event&) {
-    const StringManager& strings = *lumavoState->strings;
-    labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
-    for (const ModeButton& entry : MODE_BUTTONS)
-        Child(entry.clip)->Child<TextField>("label_txt")->SetDefaultTextFormat(labelFormat);
+    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
     constexpr double M = FittedText::MARGIN;
     const QRectF room(FRAME_LEFT + M, LETTERS_BOTTOM + M / 2, FRAME_RIGHT - FRAME_LEFT - 2 * M,
                       FRAME_BOTTOM - LETTERS_BOTTOM - M);
-    for (const ModeButton& entry : MODE_BUTTONS)
-        FittedText::Wrapped(Child(entry.clip)->Child<TextField>("label_txt"), strings.currentLanguage()->*entry.labelKey,
-                            room, ROW_HEIGHT / 2 + LABEL_DROP);
+    for (const ModeButton& entry : MODE_BUTTONS) {
+        auto* label = At<TextField>(QString(entry.clip) + "/label_txt");
+        FittedText::Wrapped(label, label->Text(), room, ROW_HEIGHT / 2 + LABEL_DROP);
+    }
 }

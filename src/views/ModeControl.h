@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/TextFormat.h"
 #include "views/ExpandedControlBase.h"
 
 class MouseEvent;
@@ -19,13 +18,11 @@ public:
     static constexpr double FRAME_LEFT = 5, FRAME_RIGHT = 169, FRAME_BOTTOM = 74, LETTERS_BOTTOM = 28;
 
     explicit ModeControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 private:
-    void OnInitReady();
     void LanguageChangedHandler(Event& event);
     void SettingsLoadedHandler(Event& event);
     void ModeClickHandler(MouseEvent& event);
     void UpdateModeButtons();
-
-    TextFormat labelFormat;
 };

@@ -6,15 +6,17 @@
 #include "strings/LVStrings.h"
 #include "views/menu/FittedText.h"
 
-ShutterSpeedControl::ShutterSpeedControl(LumavoState* lumavoState)
-    : SteppedControl(lumavoState, {CameraSettingEvent::SHUTTER_SPEED_CHANGE, &CameraSettings::ShutterSpeedCount,
-                                   &CameraSettings::ShutterSpeedIndex,
-                                   [](CameraSettings& settings, int position) {
-                                       settings.SetShutterSpeedValue(settings.GetShutterSpeedValueFromIndex(position));
-                                   },
-                                   &LVStrings::SHUTTER_SPEED}) {
-    SetName("shutterSpeedControl_mc");
+const Screen::Declaration& ShutterSpeedControl::Declaration() {
+    static const Screen::Declaration declaration = Steps("shutterSpeedControl_mc", &LVStrings::SHUTTER_SPEED);
+    return declaration;
 }
+
+ShutterSpeedControl::ShutterSpeedControl(LumavoState* lumavoState)
+    : SteppedControl(lumavoState, Declaration(),
+                     {CameraSettingEvent::SHUTTER_SPEED_CHANGE, &CameraSettings::ShutterSpeedCount,
+                      &CameraSettings::ShutterSpeedIndex, [](CameraSettings& settings, int position) {
+                          settings.SetShutterSpeedValue(settings.GetShutterSpeedValueFromIndex(position));
+                      }}) {}
 
 void ShutterSpeedControl::FitLabel(const QString& text) {
     const double margin = FittedText::MARGIN;

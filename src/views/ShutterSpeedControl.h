@@ -9,6 +9,7 @@ public:
     static constexpr double LABEL_FIT_WIDTH = 152;
 
     explicit ShutterSpeedControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
 protected:
     void FitLabel(const QString& text) override;

@@ -8,27 +8,35 @@
 #include "platform/SliderEvent.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/LVSlider.h"
 #include "views/menu/FittedText.h"
 #include "views/MinusPlusButtons.h"
 
-SteppedControl::SteppedControl(LumavoState* lumavoState, const Ladder& ladder)
-    : ExpandedControlBase(lumavoState), ladder(ladder) {
-    label_txt = AddRowLabel();
+Screen::Declaration SteppedControl::Steps(const QString& name, QString LVStrings::*labelKey) {
+    using Screen::Kind;
+    return {name,
+            "controls",
+            {
+                Panel(),
+                RowLabel(labelKey),
+                {.kind = Kind::Made, .name = "minusPlusButtons_mc",
+                 .make = [] { return std::make_unique<MinusPlusButtons>(MINUS_X, PLUS_X); }},
+                {.kind = Kind::Made, .name = "slider", .at = QPointF(SLIDER_X, SLIDER_Y),
+                 .make = [] { return std::make_unique<LVSlider>(SLIDER_LENGTH); }},
+            }};
+}
 
-    minusPlusButtons_mc = AddChild(std::make_unique<MinusPlusButtons>(MINUS_X, PLUS_X));
-    minusPlusButtons_mc->SetName("minusPlusButtons_mc");
-    minusPlusButtons_mc->Child("minusBtn_mc")
-        ->Child("control_btn")
+SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declaration& declaration, const Ladder& ladder)
+    : ExpandedControlBase(lumavoState, declaration),
+      label_txt(SizedRowLabel()),
+      ladder(ladder),
+      minusPlusButtons_mc(At<MinusPlusButtons>(u"minusPlusButtons_mc")),
+      slider(At<LVSlider>(u"slider")) {
+    minusPlusButtons_mc->At(u"minusBtn_mc/control_btn")
         ->AddEventListener(MouseEvent::CLICK, this, &SteppedControl::MinusClickHandler);
-    minusPlusButtons_mc->Child("plusBtn_mc")
-        ->Child("control_btn")
+    minusPlusButtons_mc->At(u"plusBtn_mc/control_btn")
         ->AddEventListener(MouseEvent::CLICK, this, &SteppedControl::PlusClickHandler);
-
-    slider = AddChild(std::make_unique<LVSlider>(SLIDER_LENGTH));
-    slider->SetPosition(SLIDER_X, SLIDER_Y);
     slider->AddEventListener(SliderEvent::CHANGE, this, &SteppedControl::SliderChangeHandler);
 
     AddEventListener(ADDED_TO_STAGE, this, &SteppedControl::AttachedHandler);
@@ -38,7 +46,6 @@ SteppedControl::SteppedControl(LumavoState* lumavoState, const Ladder& ladder)
 }
 
 void SteppedControl::OnInitReady() {
-    labelFormat = LabelFormat(LABEL_SIZE);
     CameraSettings& settings = *lumavoState->cameraSettings;
     settings.AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, &SteppedControl::ModelChangeHandler);
     settings.AddEventListener(ladder.modelEvent, this, &SteppedControl::ModelChangeHandler);
@@ -100,10 +107,8 @@ void SteppedControl::ShowPosition() {
 }
 
 void SteppedControl::LanguageChangedHandler(Event&) {
-    const StringManager& strings = *lumavoState->strings;
-    labelFormat = FontRule::Body(labelFormat, strings.currentLanguageID());
-    label_txt->SetDefaultTextFormat(labelFormat);
-    FitLabel(strings.currentLanguage()->*ladder.labelKey);
+    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
+    FitLabel(label_txt->Text());
 }
 
 void SteppedControl::FitLabel(const QString& text) { FittedText::InOwnBox(label_txt, text); }

@@ -8,7 +8,6 @@ class CameraSettingEvent;
 class CameraSettings;
 class KeyboardEvent;
 class LVSlider;
-class LVStrings;
 class MinusPlusButtons;
 class SliderEvent;
 class TextField;
@@ -31,10 +30,11 @@ protected:
         int (CameraSettings::*count)() const;
         int (CameraSettings::*position)() const;
         void (*write)(CameraSettings& settings, int position);
-        QString LVStrings::*labelKey;
     };
 
-    SteppedControl(LumavoState* lumavoState, const Ladder& ladder);
+    SteppedControl(LumavoState* lumavoState, const Screen::Declaration& declaration, const Ladder& ladder);
+    // A control's children: its label showing `labelKey`, the step buttons and the slider.
+    static Screen::Declaration Steps(const QString& name, QString LVStrings::*labelKey);
 
     // The label has its font; the text goes in the label's own box unless a control fits it otherwise.
     virtual void FitLabel(const QString& text);
@@ -59,7 +59,6 @@ private:
 
     Ladder ladder;
     int lastPosition = 0;
-    TextFormat labelFormat;
     MinusPlusButtons* minusPlusButtons_mc;
     LVSlider* slider;
 };

@@ -4,15 +4,20 @@
 #include "platform/TextField.h"
 #include "support/LumavoApp.h"
 #include "views/about/About.h"
+#include "views/ApertureControl.h"
 #include "views/controls/CompactControls.h"
 #include "views/examples/Examples.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
+#include "views/IsoControl.h"
 #include "views/languages/Languages.h"
 #include "views/languages/LanguageSelector.h"
+#include "views/LightingControl.h"
 #include "views/menu/BlackMenuCover.h"
 #include "views/menu/MainMenu.h"
 #include "views/menu/MenuControlsBg.h"
+#include "views/MinusPlusButtons.h"
+#include "views/ModeControl.h"
 #include "views/overview/Overview.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -21,6 +26,7 @@
 #include "views/photo/SnappedPhotoView.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
+#include "views/ShutterSpeedControl.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -162,3 +168,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
                                            Screen_{"CompactControls", &CompactControls::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct ExpandedControl_ {
+    const char* name;
+    CompactControls::Button button;
+    const Screen::Declaration& (*declaration)();
+};
+
+class DeclaredExpandedControls : public ::testing::TestWithParam<ExpandedControl_> {};
+}  // namespace
+
+// Off the stage until their button opens them, so found through the strip.
+TEST_P(DeclaredExpandedControls, AreBuiltAsDeclared) {
+    LumavoApp app;
+    const auto* strip = app.Find<CompactControls>("compactControls_mc");
+    ASSERT_NE(strip, nullptr);
+    ExpectBuiltAsDeclared(*strip->ExpandedControl(GetParam().button), GetParam().declaration());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DeclaredExpandedControls,
+    ::testing::Values(ExpandedControl_{"Lighting", CompactControls::LIGHTING, &LightingControl::Declaration},
+                      ExpandedControl_{"Mode", CompactControls::MODE, &ModeControl::Declaration},
+                      ExpandedControl_{"Aperture", CompactControls::APERTURE, &ApertureControl::Declaration},
+                      ExpandedControl_{"ShutterSpeed", CompactControls::SHUTTER_SPEED,
+                                       &ShutterSpeedControl::Declaration},
+                      ExpandedControl_{"Iso", CompactControls::ISO, &IsoControl::Declaration}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeclaredStepButtons, AreBuiltAsDeclared) {
+    LumavoApp app;
+    const auto* strip = app.Find<CompactControls>("compactControls_mc");
+    ASSERT_NE(strip, nullptr);
+    ExpectBuiltAsDeclared(*strip->ExpandedControl(CompactControls::ISO)->Child("minusPlusButtons_mc"),
+                          MinusPlusButtons::Declaration(SteppedControl::MINUS_X, SteppedControl::PLUS_X));
+}
