@@ -35,8 +35,6 @@ const ItemArt ITEM_ART[] = {
 };
 
 QString Part(const ItemArt& item, const char* suffix) { return QString(item.name) + suffix; }
-
-QRectF Place(const ItemArt& item) { return Art::ElementBounds(MainMenu::ART, Part(item, "Item")); }
 }  // namespace
 
 // The panel under the menu button's header; the item backgrounds, the two pictures, the labels,
@@ -51,7 +49,7 @@ const Screen::Declaration& MainMenu::Declaration() {
             const QString stem = item.card ? "menuCard" : "menuRow";
             d.nodes.push_back({.kind = Kind::Frames, .name = Part(item, "_bg"),
                                .frames = {{stem + "_default", "default"}, {stem + "_press", "press"}},
-                               .at = Place(item).topLeft()});
+                               .at = Art::ElementBounds(ART, Part(item, "Item")).topLeft()});
         }
         d.nodes.push_back({.kind = Kind::Art, .name = "examplesArt_mc", .element = "examplesArt"});
         d.nodes.push_back({.kind = Kind::Art, .name = "explanationsArt_mc", .element = "explanationsArt"});
