@@ -4,6 +4,7 @@
 #include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
+#include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
@@ -87,8 +88,7 @@ void ModeControl::UpdateModeButtons() {
 void ModeControl::LanguageChangedHandler(Event&) {
     built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
     constexpr double M = FittedText::MARGIN;
-    const QRectF room(FRAME_LEFT + M, LETTERS_BOTTOM + M / 2, FRAME_RIGHT - FRAME_LEFT - 2 * M,
-                      FRAME_BOTTOM - LETTERS_BOTTOM - M);
+    const QRectF room = Art::ElementBounds("controls", "modeLabelRoom").adjusted(M, M / 2, -M, -M / 2);
     for (const ModeButton& entry : MODE_BUTTONS) {
         auto* label = At<TextField>(QString(entry.clip) + "/label_txt");
         FittedText::Wrapped(label, label->Text(), room, ROW_HEIGHT / 2 + LABEL_DROP);

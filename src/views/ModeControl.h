@@ -14,8 +14,6 @@ public:
     static constexpr double MODE_LABEL_SIZE = 16;
     // Label centres sit this far below the middle of the row, under the mode's letters.
     static constexpr double LABEL_DROP = 14;
-    // What a button's art leaves for its label: inside its border, below the letters.
-    static constexpr double FRAME_LEFT = 5, FRAME_RIGHT = 169, FRAME_BOTTOM = 74, LETTERS_BOTTOM = 28;
 
     explicit ModeControl(LumavoState* lumavoState);
     static const Screen::Declaration& Declaration();
