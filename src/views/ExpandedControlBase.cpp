@@ -3,7 +3,6 @@
 #include "events/LVControlEvent.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
-#include "platform/TextField.h"
 #include "platform/Tween.h"
 
 ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
@@ -20,18 +19,11 @@ Screen::Node ExpandedControlBase::Panel() { return {.kind = Screen::Kind::Art, .
 
 Screen::Node ExpandedControlBase::RowLabel(QString LVStrings::*key) {
     return {.kind = Screen::Kind::Text, .name = "label_txt", .format = LabelFormat(LABEL_SIZE), .text = key,
-            .at = QPointF(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8)};
+            .size = QSizeF(LABEL_WIDTH, LABEL_SIZE * 1.6), .at = QPointF(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8)};
 }
 
 TextFormat ExpandedControlBase::LabelFormat(double size) {
     return {.size = size, .color = LABEL_COLOR, .align = TextAlign::Center};
-}
-
-TextField* ExpandedControlBase::SizedRowLabel() const {
-    auto* label = At<TextField>(u"label_txt");
-    label->SetFieldWidth(LABEL_WIDTH);
-    label->SetFieldHeight(LABEL_SIZE * 1.6);
-    return label;
 }
 
 void ExpandedControlBase::FadeQuickly() {

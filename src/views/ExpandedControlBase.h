@@ -7,7 +7,6 @@
 class Event;
 class LumavoState;
 class MouseEvent;
-class TextField;
 
 // The panel that opens beside a button of the control strip. It fades in each time it is
 // attached; any touch on it stops a fade and shows it fully; it fades out either at once or
@@ -39,11 +38,9 @@ protected:
     // The declaration starts with Panel(); the control's texts follow the language with `built`.
     ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration);
     static Screen::Node Panel();
-    // The row's label, `label_txt`, in the body role and centred.
+    // The row's label, `label_txt`, in the body role and centred in a box of one line.
     static Screen::Node RowLabel(QString LVStrings::*key);
     static TextFormat LabelFormat(double size);
-    // The row label in a box of one line.
-    TextField* SizedRowLabel() const;
 
     LumavoState* lumavoState;
     BuiltScreen built;

@@ -24,7 +24,9 @@ const Screen::Declaration& LightingControl::Declaration() {
 }
 
 LightingControl::LightingControl(LumavoState* lumavoState)
-    : ExpandedControlBase(lumavoState, Declaration()), label_txt(SizedRowLabel()), slider(At<LVSlider>(u"slider")) {
+    : ExpandedControlBase(lumavoState, Declaration()),
+      label_txt(At<TextField>(u"label_txt")),
+      slider(At<LVSlider>(u"slider")) {
     slider->SetMinimum(SLIDER_MINIMUM);
     slider->SetMaximum(SLIDER_MAXIMUM);
     slider->AddEventListener(SliderEvent::CHANGE, this, &LightingControl::SliderChangeHandler);

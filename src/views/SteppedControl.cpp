@@ -29,7 +29,7 @@ Screen::Declaration SteppedControl::Steps(const QString& name, QString LVStrings
 
 SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declaration& declaration, const Ladder& ladder)
     : ExpandedControlBase(lumavoState, declaration),
-      label_txt(SizedRowLabel()),
+      label_txt(At<TextField>(u"label_txt")),
       ladder(ladder),
       minusPlusButtons_mc(At<MinusPlusButtons>(u"minusPlusButtons_mc")),
       slider(At<LVSlider>(u"slider")) {
