@@ -6,7 +6,6 @@
 #include "controllers/PhotoProcessor.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
-#include "views/scene/DerivedArt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -93,13 +92,11 @@ BENCHMARK(BM_PressToPhotoView)
     ->ArgName("heavy")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(WithSpread);
 
 // The first photo of a session, heavy, in a process of its own: nothing the process makes once
-// is made yet. The app starts as main() starts it, with its threads preparing the derived art,
-// and the press comes a few seconds later, as a user's first does. The child prints its
-// milliseconds.
+// is made yet. The app starts as main() starts it, and the press comes a few seconds later, as
+// a user's first does. The child prints its milliseconds.
 int FirstPhotoChild() {
     BenchApp app(1920, 1080);
     Harness& harness = app.H();
-    const DerivedArt::Preparation preparation(harness.GetStage());
     QThread::sleep(FIRST_PRESS_SECONDS);
     GoToViewfinder(harness);
     app.Root().cameraSettings->Load(Settings(1));

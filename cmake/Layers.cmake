@@ -16,7 +16,7 @@ endfunction()
 
 # Qt and the scene graph, pixels, time, store, sound, browser and the window.
 add_library(lumavo_platform STATIC
-  src/platform/Art.cpp src/platform/ArtFrames.cpp src/platform/Bitmap.cpp
+  src/platform/Art.cpp src/platform/ArtDerivation.cpp src/platform/ArtFrames.cpp src/platform/Bitmap.cpp
   src/platform/BitmapData.cpp src/platform/BlitImage.cpp src/platform/BlitTurnedImage.cpp
   src/platform/BlurFilter.cpp src/platform/BoxBlur.cpp src/platform/Browser.cpp
   src/platform/BrowserRecorder.cpp src/platform/ChannelCurveFilter.cpp src/platform/Clip.cpp
@@ -24,7 +24,7 @@ add_library(lumavo_platform STATIC
   src/platform/ColorTransform.cpp src/platform/ColorTransformFilter.cpp
   src/platform/DisplayObject.cpp src/platform/DrawLimit.cpp src/platform/EventDispatcher.cpp
   src/platform/Fonts.cpp src/platform/ImageSpans.cpp src/platform/LocalStore.cpp
-  src/platform/OutputFile.cpp src/platform/PicturesFolder.cpp src/platform/PixelMemory.cpp
+  src/platform/OutputFile.cpp src/platform/PicturesFolder.cpp src/platform/PixelFile.cpp src/platform/PixelMemory.cpp
   src/platform/PixelSimd.cpp src/platform/PngEncoding.cpp src/platform/Random.cpp
   src/platform/Renderer.cpp src/platform/RowBands.cpp src/platform/ScreenBlend.cpp
   src/platform/ScreenDensity.cpp src/platform/Slider.cpp src/platform/Sound.cpp

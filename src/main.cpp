@@ -14,7 +14,6 @@
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
 #include "views/LumavoState.h"
-#include "views/scene/DerivedArt.h"
 
 #include "LumavoVersion.h"
 
@@ -69,8 +68,6 @@ int main(int argc, char** argv) {
     Stage stage(options.width, options.height);
     LumavoState* root = stage.AddChild(CreateLumavo());
     if (options.stats) stage.AddChild(std::make_unique<Stats>());
-    // The pictures the first frame does not need are made meanwhile, before anyone asks for them.
-    const DerivedArt::Preparation preparation(stage);
 
     StageWindow window(stage, clock);
     window.setTitle("Lumavo");

@@ -1,38 +1,20 @@
+#include "platform/Art.h"
+#include "platform/ArtDerivation.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
-#include "platform/Clip.h"
+#include "platform/Clock.h"
+#include "platform/PixelFile.h"
+#include "platform/Stage.h"
 #include "views/scene/DerivedArt.h"
+#include "views/scene/DerivedPictures.h"
 
-#include <QTransform>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 namespace {
-struct Case {
-    const char* name;
-    std::function<std::unique_ptr<Bitmap>()> make;
-};
-
-// Coarse, so that the pictures are quick to make; each resolution makes pictures of its own.
-std::vector<Case> Cases(double pixelsPerUnit) {
-    const double r = pixelsPerUnit;
-    return {
-        {"faint blur", [r] { return DerivedArt::Blurred("scene", "background", r, 2.4); }},
-        {"strong blur", [r] { return DerivedArt::Blurred("scene", "background", r, 28.8); }},
-        {"sharp still", [r] { return DerivedArt::Swept("pinwheel", "pinwheelRotor", r, 0); }},
-        {"swept still", [r] { return DerivedArt::Swept("pinwheel", "pinwheelRotor", r, 90); }},
-    };
-}
-
-// The bitmap drawn in its own units, as large as it says it is.
-QImage Drawn(const Bitmap& bitmap) {
-    const QSize size = bitmap.ContentBounds().size().toSize();
-    BitmapData target(size.width(), size.height(), true, 0);
-    target.Draw(bitmap, QTransform(), true);
-    return target.Image();
+QImage FromResource(const DerivedPictures::Picture& picture) {
+    return PixelFile::Decode(QResource(DerivedArt::ResourcePath(picture.name)).uncompressedData());
 }
 
 bool AnyOpaque(const QImage& image) {
@@ -43,41 +25,66 @@ bool AnyOpaque(const QImage& image) {
 }
 }  // namespace
 
-// The layout and the repaint of a changed frame use a picture's bounds before it is ever drawn.
-TEST(DerivedArtTest, APictureHasItsSizeBeforeItsPixelsAreMade) {
-    for (const Case& c : Cases(0.3)) {
-        SCOPED_TRACE(c.name);
-        const std::unique_ptr<Bitmap> bitmap = c.make();
-        const QRectF before = bitmap->ContentBounds();
-        ASSERT_FALSE(before.isEmpty());
-        const QImage drawn = Drawn(*bitmap);
-        EXPECT_TRUE(AnyOpaque(drawn));
-        EXPECT_EQ(bitmap->GetBitmapData()->Image().size(), before.size().toSize());
-        EXPECT_EQ(bitmap->ContentBounds(), before);
+// The build's list of files and the scene's list of pictures are kept apart; a picture left out
+// or made from changed art would show as nothing.
+TEST(DerivedArtTest, EveryPictureIsInTheResourceAtTheSizeTheArtGivesIt) {
+    for (const DerivedPictures::Picture& picture : DerivedPictures::All()) {
+        SCOPED_TRACE(qPrintable(picture.name));
+        const QImage image = FromResource(picture);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), ArtDerivation::Size(picture.recipe));
+        EXPECT_TRUE(AnyOpaque(image));
     }
 }
 
-// Drawn while the threads make them, or after the preparation was stopped before reaching them,
-// the pictures are what a second bitmap of the same art shows.
-TEST(DerivedArtTest, PicturesDrawWhileAndAfterAPreparationMakesThem) {
-    for (bool stopAtOnce : {false, true}) {
-        SCOPED_TRACE(stopAtOnce ? "stopped at once" : "drawn meanwhile");
-        const std::vector<Case> cases = Cases(stopAtOnce ? 0.25 : 0.2);
-        Clip shown;
-        std::vector<Bitmap*> bitmaps;
-        for (const Case& c : cases) bitmaps.push_back(shown.AddChild(c.make()));
-        std::vector<QImage> drawn;
-        {
-            const DerivedArt::Preparation preparation(shown);
-            if (!stopAtOnce)
-                for (const Bitmap* bitmap : bitmaps) drawn.push_back(Drawn(*bitmap));
-        }
-        if (stopAtOnce)
-            for (const Bitmap* bitmap : bitmaps) drawn.push_back(Drawn(*bitmap));
-        for (size_t i = 0; i < cases.size(); ++i) {
-            SCOPED_TRACE(cases[i].name);
-            EXPECT_TRUE(AnyOpaque(drawn[i]));
-            EXPECT_EQ(drawn[i], Drawn(*cases[i].make()));
-        }
+// The cheapest of each kind: a faint blur, a sharp still and a short sweep.
+TEST(DerivedArtTest, TheBuildsPicturesAreWhatTheArtMakes) {
+    for (const DerivedPictures::Picture& picture :
+         {DerivedPictures::BackgroundBlur(2), DerivedPictures::PinwheelStill(0), DerivedPictures::PinwheelStill(1)}) {
+        SCOPED_TRACE(qPrintable(picture.name));
+        QSvgRenderer* renderer = Art::Renderer(picture.recipe.file);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(FromResource(picture), ArtDerivation::Make(picture.recipe, *renderer));
     }
+}
+
+class DerivedArtShownTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::Install(&clock); }
+    void TearDown() override { Clock::Install(nullptr); }
+
+    QImage Frame() {
+        clock.Advance(1.0 / 30);
+        stage.RenderTo(frame);
+        return frame.copy();
+    }
+
+    Clock clock;
+    Stage stage{160, 120};
+    QImage frame{160, 120, QImage::Format_ARGB32_Premultiplied};
+};
+
+// The pictures are loaded only where they are drawn, and let go like any kept picture: the
+// twelve backgrounds would otherwise hold over 80 MB.
+TEST_F(DerivedArtShownTest, APictureLoadsWhenDrawnAndGoesOnceHiddenAWhile) {
+    const DerivedPictures::Picture still = DerivedPictures::PinwheelStill(5);
+    auto* holder = stage.AddChild(std::make_unique<DisplayObject>());
+    holder->SetPosition(80, 60);
+    Bitmap* bitmap = holder->AddChild(DerivedArt::Show(still));
+    EXPECT_EQ(bitmap->ContentBounds().size().toSize(), ArtDerivation::Size(still.recipe));
+    EXPECT_FALSE(bitmap->HoldsKeptPixels());
+
+    const QImage first = Frame();
+    ASSERT_TRUE(bitmap->HoldsKeptPixels());
+    EXPECT_EQ(bitmap->GetBitmapData()->Image(), FromResource(still));
+
+    holder->SetVisible(false);
+    Frame();
+    clock.Advance(Stage::KEEP_HIDDEN_SECONDS + 1);
+    EXPECT_FALSE(bitmap->HoldsKeptPixels());
+    EXPECT_TRUE(bitmap->GetBitmapData()->Image().isNull());
+
+    holder->SetVisible(true);
+    EXPECT_EQ(Frame(), first);
+    EXPECT_TRUE(bitmap->HoldsKeptPixels());
 }

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "views/LumavoState.h"
 #include "views/scene/DerivedArt.h"
+#include "views/scene/DerivedPictures.h"
 #include "views/scene/Pinwheel.h"
 #include "views/scene/SubjectFigure.h"
 
@@ -15,11 +16,7 @@
 
 namespace {
 constexpr const char* SCENE_ART = "scene";
-constexpr int BLUR_FRAMES = 13;
-// Blur of frame n in scene units: nothing at 1, strongest at 13.
-double BlurOfFrame(int frame) { return 2.4 * (frame - 1); }
-// Blurred frames need fewer pixels than the sharp art, which stays vector.
-constexpr double BLUR_PIXELS_PER_UNIT = 1.0;
+constexpr int BLUR_FRAMES = DerivedPictures::BACKGROUND_FRAMES;
 // The girl's art is larger than the park's; her anchor, at her chest, is the scene's origin.
 constexpr double GIRL_SCALE = 0.267;
 }  // namespace
@@ -33,8 +30,7 @@ std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
     auto* sharp = blurs->AddChild(std::make_unique<ArtShape>(SCENE_ART, "background"));
     blurs->PlaceOnFrames(sharp, 1, 1);
     for (int frame = 2; frame <= BLUR_FRAMES; ++frame) {
-        auto* blurred =
-            blurs->AddChild(DerivedArt::Blurred(SCENE_ART, "background", BLUR_PIXELS_PER_UNIT, BlurOfFrame(frame)));
+        auto* blurred = blurs->AddChild(DerivedArt::Show(DerivedPictures::BackgroundBlur(frame)));
         blurs->PlaceOnFrames(blurred, frame, frame);
     }
     auto* subject = content->AddChild(std::make_unique<Clip>());

@@ -3,16 +3,13 @@
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "views/scene/DerivedArt.h"
+#include "views/scene/DerivedPictures.h"
 
 namespace {
 // Sixteen frames turn the four vanes through five quarter turns: seamless, and fast enough to
 // read as spinning rather than stepping.
 constexpr int SPIN_FRAMES = 16;
 constexpr double DEGREES_PER_FRAME = 5 * 90.0 / SPIN_FRAMES;
-// How far the rotor turns while the shutter is open, for stills 2 (sharp) to 7 (a disc).
-constexpr double STILL_SWEEPS[Pinwheel::STILL_FRAMES] = {0, 10, 24, 42, 66, 90};
-// Stills are rasterised finer than the pinwheel is ever shown, so they stay crisp when zoomed.
-constexpr double STILL_PIXELS_PER_UNIT = 1.5;
 
 class SpinningRotor : public Clip {
 public:
@@ -35,7 +32,7 @@ Pinwheel::Pinwheel() : Clip(1 + STILL_FRAMES) {
     pinwheelAnimation = AddChild(std::make_unique<SpinningRotor>());
     PlaceOnFrames(pinwheelAnimation, 1, 1);
     for (int i = 0; i < STILL_FRAMES; ++i) {
-        auto* still = AddChild(DerivedArt::Swept(ART, "pinwheelRotor", STILL_PIXELS_PER_UNIT, STILL_SWEEPS[i]));
+        auto* still = AddChild(DerivedArt::Show(DerivedPictures::PinwheelStill(i)));
         PlaceOnFrames(still, i + 2, i + 2);
     }
     AddChild(std::make_unique<ArtShape>(ART, "pinwheelHub"));

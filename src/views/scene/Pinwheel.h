@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/scene/DerivedPictures.h"
 
 class DisplayObject;
 
@@ -10,7 +11,7 @@ class DisplayObject;
 class Pinwheel : public Clip {
 public:
     static constexpr const char* ART = "pinwheel";
-    static constexpr int STILL_FRAMES = 6;
+    static constexpr int STILL_FRAMES = DerivedPictures::PINWHEEL_STILLS;
 
     Pinwheel();
     Clip* Animation() const { return pinwheelAnimation; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Premultiplied ARGB pixels as a file holds them: a short header, then the rows as they lie in
+// memory. The file is left uncompressed for the resource compiler to compress, which makes it
+// quicker to load than a PNG of the same picture.
+namespace PixelFile {
+QByteArray Encode(const QImage& image);
+// The pixels, kept in `bytes` without a copy; a null image when `bytes` is no such file.
+QImage Decode(QByteArray bytes);
+}  // namespace PixelFile
