@@ -1,8 +1,12 @@
 #include "platform/PixelFile.h"
 
+#include <QResource>
 #include <QtEndian>
 
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 constexpr char MAGIC[4] = {'L', 'V', 'P', 'X'};
@@ -11,6 +15,15 @@ constexpr qsizetype HEADER_BYTES = 16;
 
 quint32 Word(const QByteArray& bytes, int index) {
     return qFromLittleEndian<quint32>(bytes.constData() + 4 * index);
+}
+
+// The whole pages of read-only program data in [data, data + size): pages never written, which
+// the system reads again from the program file if they are touched later.
+void DropPages(const uchar* data, qint64 size) {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(data) + page - 1) / page * page;
+    const auto end = (std::uintptr_t(data) + std::uintptr_t(size)) / page * page;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 }  // namespace
 
@@ -40,4 +53,13 @@ QImage PixelFile::Decode(QByteArray bytes) {
     return QImage(
         pixels, int(width), int(height), qsizetype(width) * 4, QImage::Format_ARGB32_Premultiplied,
         [](void* info) { delete static_cast<QByteArray*>(info); }, kept);
+}
+
+QImage PixelFile::LoadResource(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) return {};
+    QByteArray bytes = resource.uncompressedData();
+    // Compressed data lies in the program's read-only data; stored data is the pixels themselves.
+    if (resource.compressionAlgorithm() != QResource::NoCompression) DropPages(resource.data(), resource.size());
+    return Decode(std::move(bytes));
 }

@@ -10,4 +10,7 @@ namespace PixelFile {
 QByteArray Encode(const QImage& image);
 // The pixels, kept in `bytes` without a copy; a null image when `bytes` is no such file.
 QImage Decode(QByteArray bytes);
+// The pixels of a file compiled into the resource. The compressed bytes, read once for this,
+// are handed back to the system instead of staying resident with the program.
+QImage LoadResource(const QString& path);
 }  // namespace PixelFile

@@ -8,13 +8,11 @@
 #include "views/scene/DerivedArt.h"
 #include "views/scene/DerivedPictures.h"
 
-#include <QResource>
-
 #include <gtest/gtest.h>
 
 namespace {
 QImage FromResource(const DerivedPictures::Picture& picture) {
-    return PixelFile::Decode(QResource(DerivedArt::ResourcePath(picture.name)).uncompressedData());
+    return PixelFile::LoadResource(DerivedArt::ResourcePath(picture.name));
 }
 
 bool AnyOpaque(const QImage& image) {

@@ -6,8 +6,6 @@
 #include "platform/PixelFile.h"
 #include "views/scene/DerivedPictures.h"
 
-#include <QResource>
-
 #include <cstdio>
 
 namespace {
@@ -39,7 +37,7 @@ protected:
 
 private:
     void Load() const {
-        QImage pixels = PixelFile::Decode(QResource(path).uncompressedData());
+        QImage pixels = PixelFile::LoadResource(path);
         if (pixels.size() != size) {
             // A build that left the picture out, or made it from other art: nothing to show.
             if (!missing) std::fprintf(stderr, "lumavo: no picture of the right size at %s\n", qPrintable(path));
