@@ -2,6 +2,7 @@
 #include "platform/ArtDerivation.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Clip.h"
 #include "platform/Clock.h"
 #include "platform/PixelFile.h"
 #include "platform/Stage.h"
@@ -9,6 +10,9 @@
 #include "views/scene/DerivedPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 QImage FromResource(const DerivedPictures::Picture& picture) {
@@ -85,4 +89,29 @@ TEST_F(DerivedArtShownTest, APictureLoadsWhenDrawnAndGoesOnceHiddenAWhile) {
     holder->SetVisible(true);
     EXPECT_EQ(Frame(), first);
     EXPECT_TRUE(bitmap->HoldsKeptPixels());
+}
+
+// A drag through the distances shows every background in turn, well within the time hidden
+// pictures are kept: only the last few drawn may stay.
+TEST_F(DerivedArtShownTest, OfOneElementOnlyTheLastFewDrawnStayLoaded) {
+    auto* stills = stage.AddChild(std::make_unique<Clip>(DerivedPictures::PINWHEEL_STILLS));
+    stills->SetPosition(80, 60);
+    std::vector<Bitmap*> frames;
+    for (int i = 0; i < DerivedPictures::PINWHEEL_STILLS; ++i) {
+        frames.push_back(stills->AddChild(DerivedArt::Show(DerivedPictures::PinwheelStill(i))));
+        stills->PlaceOnFrames(frames.back(), i + 1, i + 1);
+    }
+    std::vector<QImage> first;
+    for (int frame = 1; frame <= DerivedPictures::PINWHEEL_STILLS; ++frame) {
+        stills->GotoAndStop(frame);
+        first.push_back(Frame());
+    }
+    const auto held = std::count_if(frames.begin(), frames.end(), [](Bitmap* b) { return b->HoldsKeptPixels(); });
+    EXPECT_LE(held, 3);
+    EXPECT_TRUE(frames[DerivedPictures::PINWHEEL_STILLS - 1]->HoldsKeptPixels()) << "the one shown";
+    EXPECT_TRUE(frames[DerivedPictures::PINWHEEL_STILLS - 2]->HoldsKeptPixels()) << "the one before it";
+    EXPECT_FALSE(frames[0]->HoldsKeptPixels());
+
+    stills->GotoAndStop(1);
+    EXPECT_EQ(Frame(), first[0]);
 }
