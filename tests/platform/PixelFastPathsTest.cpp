@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,54 @@ TEST(BlitImage, SpansSkipAndCopyStretchesAsTheBlendWould) {
         ASSERT_TRUE(BlitImage(painter, source, &spans));
         painter.end();
         EXPECT_EQ(withSpans, plain) << at.x() << "," << at.y();
+    }
+}
+
+// A row as clear, opaque and translucent stretches: the length of each, then its kind.
+struct RowShape {
+    std::vector<std::pair<int, ImageSpans::Kind>> stretches;
+    std::vector<ImageSpans::Span> expected;
+};
+
+TEST(ImageSpans, ShortStretchesFoldIntoMixedAndTallImagesKeepEveryRow) {
+    using K = ImageSpans::Kind;
+    const RowShape shapes[] = {
+        // Long stretches stay as they are; the clear one is left out.
+        {{{40, K::CLEAR}, {50, K::OPAQUE}, {40, K::MIXED}}, {{40, 50, K::OPAQUE}, {90, 40, K::MIXED}}},
+        // A short clear gap inside opaque art is blended, not skipped.
+        {{{40, K::OPAQUE}, {3, K::CLEAR}, {40, K::OPAQUE}}, {{0, 40, K::OPAQUE}, {40, 3, K::MIXED}, {43, 40, K::OPAQUE}}},
+        // Short stretches of any kind in a row join one mixed span.
+        {{{10, K::OPAQUE}, {5, K::CLEAR}, {12, K::MIXED}, {60, K::CLEAR}}, {{0, 27, K::MIXED}}},
+        {{{130, K::CLEAR}}, {}},
+    };
+    const auto pixel = [](K kind) -> QRgb { return kind == K::CLEAR ? 0 : kind == K::OPAQUE ? 0xFF336699u : 0x80102030u; };
+    // Tall enough for the rows to be shared out over threads.
+    constexpr int ROWS = 4000;
+    QImage image(130, ROWS, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < ROWS; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int x = 0;
+        for (const auto& [length, kind] : shapes[y % std::size(shapes)].stretches)
+            for (int i = 0; i < length; ++i) row[x++] = pixel(kind);
+        std::fill(row + x, row + 130, 0u);
+    }
+    const ImageSpans spans(image);
+    for (int y = 0; y < ROWS; ++y) {
+        const std::vector<ImageSpans::Span> got(spans.RowBegin(y), spans.RowEnd(y));
+        const auto& expected = shapes[y % std::size(shapes)].expected;
+        ASSERT_EQ(got.size(), expected.size()) << "row " << y;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].start, expected[i].start) << "row " << y;
+            EXPECT_EQ(got[i].length, expected[i].length) << "row " << y;
+            EXPECT_EQ(got[i].kind, expected[i].kind) << "row " << y;
+        }
+    }
+    // An opaque format is one opaque span a row.
+    const ImageSpans opaque(QImage(64, 3, QImage::Format_RGB32));
+    for (int y = 0; y < 3; ++y) {
+        ASSERT_EQ(opaque.RowEnd(y) - opaque.RowBegin(y), 1);
+        EXPECT_EQ(opaque.RowBegin(y)->kind, K::OPAQUE);
+        EXPECT_EQ(opaque.RowBegin(y)->length, 64);
     }
 }
 
