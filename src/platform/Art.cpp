@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace {
@@ -42,6 +42,19 @@ QTransform WithoutShear(const QTransform& m, QSizeF size) {
         if (std::hypot(moved.x(), moved.y()) > MAX_UNSHEAR_SHIFT) return m;
     }
     return unsheared;
+}
+
+void ClearBorder(QImage& image, int border) {
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (y < border || y >= image.height() - border) {
+            std::fill_n(row, width, 0u);
+            continue;
+        }
+        std::fill_n(row, border, 0u);
+        std::fill_n(row + width - border, border, 0u);
+    }
 }
 }  // namespace
 
@@ -119,24 +132,22 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
     if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {
         const QRect area = unturned ? WithRoomToMove(needed, whole) : whole;
-        QImage raster(area.size(), QImage::Format_ARGB32_Premultiplied);
-        raster.fill(Qt::transparent);
-        QPainter p(&raster);
+        // Kept inside a transparent border, so that turned parts can be drawn directly: drawn
+        // straight into it, and what reaches into the border wiped. The old pixels go before
+        // the new ones are made.
+        cache = QImage();
+        cacheSpans.reset();
+        bool cleared = false;
+        cache = NewPixelImage(area.width() + 2 * TURNED_BLIT_BORDER, area.height() + 2 * TURNED_BLIT_BORDER, &cleared);
+        if (!cleared) cache.fill(Qt::transparent);
+        QPainter p(&cache);
         p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-area.topLeft());
+        p.translate(QPoint(TURNED_BLIT_BORDER, TURNED_BLIT_BORDER) - area.topLeft());
         const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
         if (elementId.isEmpty()) renderer->render(&p, target);
         else renderer->render(&p, elementId, target);
         p.end();
-        // Kept inside a transparent border, so that turned parts can be drawn directly. The old
-        // pixels go before the new ones are made.
-        cache = QImage();
-        cache = QImage(area.width() + 2 * TURNED_BLIT_BORDER, area.height() + 2 * TURNED_BLIT_BORDER,
-                       QImage::Format_ARGB32_Premultiplied);
-        cache.fill(Qt::transparent);
-        for (int y = 0; y < area.height(); ++y)
-            std::memcpy(cache.scanLine(y + TURNED_BLIT_BORDER) + TURNED_BLIT_BORDER * 4, raster.constScanLine(y),
-                        size_t(area.width()) * 4);
+        ClearBorder(cache, TURNED_BLIT_BORDER);
         cacheSpans = std::make_unique<ImageSpans>(cache);
         cachedScaleX = sx;
         cachedScaleY = sy;
