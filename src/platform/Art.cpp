@@ -2,6 +2,7 @@
 
 #include "platform/BlitImage.h"
 #include "platform/BlitTurnedImage.h"
+#include "platform/Clock.h"
 #include "platform/DrawLimit.h"
 #include "platform/ImageSpans.h"
 #include "platform/PixelMemory.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
@@ -21,6 +23,9 @@ std::map<QString, std::unique_ptr<QSvgRenderer>>& Renderers() {
     return renderers;
 }
 
+// How long a scale must hold before the art is rasterised at it.
+constexpr double SETTLE_SECONDS = 0.1;
+const std::string SETTLE_KEY = "settle";
 // Art wider or taller than this at its scale is drawn straight from the vectors.
 constexpr double MAX_RASTER_SIDE = 32767;
 // How far a turned part may move when its transform loses the slight shear of an unevenly
@@ -101,6 +106,7 @@ void ArtShape::ReleaseKeptPixels() const {
     cacheSpans.reset();
     cachedScaleX = cachedScaleY = 0;
     cachedArea = QRect();
+    drawnScaleX = drawnScaleY = 0;
 }
 
 bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject::HoldsKeptPixels(); }
@@ -130,6 +136,28 @@ void ArtShape::DrawContent(QPainter& painter) const {
     if (needed.isEmpty()) return;
     if (double(needed.width()) * needed.height() > MAX_KEPT_PIXELS) return drawVectors();
     const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
+    const bool scaling = drawnScaleX > 0 && (std::abs(sx - drawnScaleX) > 1e-3 * sx || std::abs(sy - drawnScaleY) > 1e-3 * sy);
+    drawnScaleX = sx;
+    drawnScaleY = sy;
+    const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
+    if (scaling && unturned) {
+        // A scale that changes from drawing to drawing (a screen's opening) would make a raster
+        // for one frame each time: the vectors are drawn where the raster would go instead, and
+        // the raster is made by a drawing once the scale has held.
+        cache = QImage();
+        cacheSpans.reset();
+        cachedScaleX = cachedScaleY = 0;
+        cachedArea = QRect();
+        Clock& clock = Clock::Current();
+        clock.KillDelayedCallsTo(this, SETTLE_KEY);
+        clock.DelayedCall(SETTLE_SECONDS, this, SETTLE_KEY, [this] { Invalidate(); });
+        painter.save();
+        painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        if (elementId.isEmpty()) renderer->render(&painter, target);
+        else renderer->render(&painter, elementId, target);
+        painter.restore();
+        return;
+    }
     if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {
         const QRect area = unturned ? WithRoomToMove(needed, whole) : whole;
         // Kept inside a transparent border, so that turned parts can be drawn directly: drawn
@@ -143,7 +171,6 @@ void ArtShape::DrawContent(QPainter& painter) const {
         QPainter p(&cache);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(QPoint(TURNED_BLIT_BORDER, TURNED_BLIT_BORDER) - area.topLeft());
-        const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
         if (elementId.isEmpty()) renderer->render(&p, target);
         else renderer->render(&p, elementId, target);
         p.end();

@@ -45,4 +45,5 @@ private:
     mutable std::unique_ptr<ImageSpans> cacheSpans;
     mutable double cachedScaleX = 0, cachedScaleY = 0;
     mutable QRect cachedArea;  // the part of the whole raster at that scale the cache holds
+    mutable double drawnScaleX = 0, drawnScaleY = 0;  // of the last drawing, raster or not
 };
