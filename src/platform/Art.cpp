@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -78,6 +79,36 @@ std::unique_ptr<QSvgRenderer> Art::LoadRenderer(const QString& file) {
     return renderer;
 }
 
+namespace {
+// Renderers lent to other threads and given back, a few kept for each file.
+constexpr size_t MAX_SPARE_RENDERERS = 4;
+std::mutex spareMutex;
+std::map<QString, std::vector<std::unique_ptr<QSvgRenderer>>>& SpareRenderers() {
+    static std::map<QString, std::vector<std::unique_ptr<QSvgRenderer>>> spare;
+    return spare;
+}
+}  // namespace
+
+Art::LentRenderer::LentRenderer(QString file) : file(std::move(file)) {
+    {
+        const std::lock_guard lock(spareMutex);
+        auto& spare = SpareRenderers()[this->file];
+        if (!spare.empty()) {
+            renderer = std::move(spare.back());
+            spare.pop_back();
+            return;
+        }
+    }
+    renderer = LoadRenderer(this->file);
+}
+
+Art::LentRenderer::~LentRenderer() {
+    if (!renderer) return;
+    const std::lock_guard lock(spareMutex);
+    auto& spare = SpareRenderers()[file];
+    if (spare.size() < MAX_SPARE_RENDERERS) spare.push_back(std::move(renderer));
+}
+
 QRectF Art::ElementBounds(const QString& file, const QString& elementId) {
     QSvgRenderer* renderer = Renderer(file);
     if (!renderer) return {};
@@ -111,35 +142,90 @@ void ArtShape::ReleaseKeptPixels() const {
 
 bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject::HoldsKeptPixels(); }
 
+std::function<void()> ArtShape::PreparePixels(const QTransform& device, const std::optional<QRect>& view) const {
+    if (bounds.isEmpty() || !Art::Renderer(file)) return {};
+    const std::optional<Placement> place = Place(device, view);
+    if (!place || place->vectors || (place->unturned && Scaling(*place)) || Holds(*place)) return {};
+    return [this, placement = *place] {
+        const Art::LentRenderer renderer(file);
+        if (renderer.Get()) MakeRaster(*renderer.Get(), placement);
+    };
+}
+
+std::optional<ArtShape::Placement> ArtShape::Place(const QTransform& m, const std::optional<QRect>& view) const {
+    Placement p;
+    p.sx = std::hypot(m.m11(), m.m12());
+    p.sy = std::hypot(m.m21(), m.m22());
+    if (p.sx <= 0 || p.sy <= 0) return std::nullopt;
+    if (bounds.width() * p.sx > MAX_RASTER_SIDE || bounds.height() * p.sy > MAX_RASTER_SIDE) {
+        p.vectors = true;
+        return p;
+    }
+    p.unturned = m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0;
+    const int w = std::max(1, int(std::ceil(bounds.width() * p.sx)));
+    const int h = std::max(1, int(std::ceil(bounds.height() * p.sy)));
+    p.whole = QRect(0, 0, w, h);
+    // Where the raster's pixels go on the target, unturned: at the nearest whole pixel.
+    const QPointF at = m.map(bounds.topLeft());
+    p.origin = QPoint(NearestPixel(at.x()), NearestPixel(at.y()));
+    // Unturned art is rasterised only where it can show, with room to move: the park zoomed in
+    // keeps no more pixels than the window shows. Turned art is always rasterised whole.
+    p.needed = p.unturned ? ShownPart(view, p.whole, p.origin) : p.whole;
+    if (p.needed.isEmpty()) return std::nullopt;
+    p.vectors = double(p.needed.width()) * p.needed.height() > MAX_KEPT_PIXELS;
+    return p;
+}
+
+bool ArtShape::Scaling(const Placement& p) const {
+    return drawnScaleX > 0 && (std::abs(p.sx - drawnScaleX) > 1e-3 * p.sx || std::abs(p.sy - drawnScaleY) > 1e-3 * p.sy);
+}
+
+bool ArtShape::Holds(const Placement& p) const {
+    const bool rescaled = std::abs(p.sx - cachedScaleX) > 1e-3 * p.sx || std::abs(p.sy - cachedScaleY) > 1e-3 * p.sy;
+    return !cache.isNull() && !rescaled && cachedArea.contains(p.needed);
+}
+
+QRectF ArtShape::Target(const Placement& p) const { return {0, 0, bounds.width() * p.sx, bounds.height() * p.sy}; }
+
+void ArtShape::MakeRaster(QSvgRenderer& renderer, const Placement& place) const {
+    const QRect area = place.unturned ? WithRoomToMove(place.needed, place.whole) : place.whole;
+    // Kept inside a transparent border, so that turned parts can be drawn directly: drawn
+    // straight into it, and what reaches into the border wiped. The old pixels go before the
+    // new ones are made.
+    cache = QImage();
+    cacheSpans.reset();
+    bool cleared = false;
+    cache = NewPixelImage(area.width() + 2 * TURNED_BLIT_BORDER, area.height() + 2 * TURNED_BLIT_BORDER, &cleared);
+    if (!cleared) cache.fill(Qt::transparent);
+    QPainter p(&cache);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(QPoint(TURNED_BLIT_BORDER, TURNED_BLIT_BORDER) - area.topLeft());
+    if (elementId.isEmpty()) renderer.render(&p, Target(place));
+    else renderer.render(&p, elementId, Target(place));
+    p.end();
+    ClearBorder(cache, TURNED_BLIT_BORDER);
+    cacheSpans = std::make_unique<ImageSpans>(cache);
+    cachedScaleX = place.sx;
+    cachedScaleY = place.sy;
+    cachedArea = area;
+}
+
 void ArtShape::DrawContent(QPainter& painter) const {
     QSvgRenderer* renderer = Art::Renderer(file);
     if (!renderer || bounds.isEmpty()) return;
-    const QTransform& m = painter.worldTransform();
-    const double sx = std::hypot(m.m11(), m.m12());
-    const double sy = std::hypot(m.m21(), m.m22());
-    if (sx <= 0 || sy <= 0) return;
-    const auto drawVectors = [&] {
+    const std::optional<Placement> place = Place(painter.worldTransform(), ViewLimit(painter));
+    if (!place) return;
+    if (place->vectors) {
         if (elementId.isEmpty()) renderer->render(&painter, bounds);
         else renderer->render(&painter, elementId, bounds);
-    };
-    if (bounds.width() * sx > MAX_RASTER_SIDE || bounds.height() * sy > MAX_RASTER_SIDE) return drawVectors();
-    const bool unturned = m.m12() == 0 && m.m21() == 0 && m.m11() > 0 && m.m22() > 0;
-    const int w = std::max(1, int(std::ceil(bounds.width() * sx)));
-    const int h = std::max(1, int(std::ceil(bounds.height() * sy)));
-    const QRect whole(0, 0, w, h);
-    // Where the raster's pixels go on the target, unturned: at the nearest whole pixel.
-    const QPointF at = m.map(bounds.topLeft());
-    const QPoint origin(NearestPixel(at.x()), NearestPixel(at.y()));
-    // Unturned art is rasterised only where it can show, with room to move: the park zoomed in
-    // keeps no more pixels than the window shows. Turned art is always rasterised whole.
-    const QRect needed = unturned ? ShownPart(painter, whole, origin) : whole;
-    if (needed.isEmpty()) return;
-    if (double(needed.width()) * needed.height() > MAX_KEPT_PIXELS) return drawVectors();
-    const bool rescaled = std::abs(sx - cachedScaleX) > 1e-3 * sx || std::abs(sy - cachedScaleY) > 1e-3 * sy;
-    const bool scaling = drawnScaleX > 0 && (std::abs(sx - drawnScaleX) > 1e-3 * sx || std::abs(sy - drawnScaleY) > 1e-3 * sy);
-    drawnScaleX = sx;
-    drawnScaleY = sy;
-    const QRectF target(0, 0, bounds.width() * sx, bounds.height() * sy);
+        return;
+    }
+    const bool scaling = Scaling(*place);
+    drawnScaleX = place->sx;
+    drawnScaleY = place->sy;
+    const bool unturned = place->unturned;
+    const QPoint origin = place->origin;
+    const double sx = place->sx, sy = place->sy;
     if (scaling && unturned) {
         // A scale that changes from drawing to drawing (a screen's opening) would make a raster
         // for one frame each time: the vectors are drawn where the raster would go instead, and
@@ -153,33 +239,12 @@ void ArtShape::DrawContent(QPainter& painter) const {
         clock.DelayedCall(SETTLE_SECONDS, this, SETTLE_KEY, [this] { Invalidate(); });
         painter.save();
         painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-        if (elementId.isEmpty()) renderer->render(&painter, target);
-        else renderer->render(&painter, elementId, target);
+        if (elementId.isEmpty()) renderer->render(&painter, Target(*place));
+        else renderer->render(&painter, elementId, Target(*place));
         painter.restore();
         return;
     }
-    if (cache.isNull() || rescaled || !cachedArea.contains(needed)) {
-        const QRect area = unturned ? WithRoomToMove(needed, whole) : whole;
-        // Kept inside a transparent border, so that turned parts can be drawn directly: drawn
-        // straight into it, and what reaches into the border wiped. The old pixels go before
-        // the new ones are made.
-        cache = QImage();
-        cacheSpans.reset();
-        bool cleared = false;
-        cache = NewPixelImage(area.width() + 2 * TURNED_BLIT_BORDER, area.height() + 2 * TURNED_BLIT_BORDER, &cleared);
-        if (!cleared) cache.fill(Qt::transparent);
-        QPainter p(&cache);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(QPoint(TURNED_BLIT_BORDER, TURNED_BLIT_BORDER) - area.topLeft());
-        if (elementId.isEmpty()) renderer->render(&p, target);
-        else renderer->render(&p, elementId, target);
-        p.end();
-        ClearBorder(cache, TURNED_BLIT_BORDER);
-        cacheSpans = std::make_unique<ImageSpans>(cache);
-        cachedScaleX = sx;
-        cachedScaleY = sy;
-        cachedArea = area;
-    }
+    if (!Holds(*place)) MakeRaster(*renderer, *place);
     painter.save();
     if (unturned) {
         // The cache is already at the displayed scale, so it is copied at the nearest whole

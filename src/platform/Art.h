@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ImageSpans;
 class QSvgRenderer;
@@ -18,6 +19,20 @@ QSvgRenderer* Renderer(const QString& file);
 // A renderer of the file for one other thread to keep; nullptr when the file fails to load.
 std::unique_ptr<QSvgRenderer> LoadRenderer(const QString& file);
 // The bounds of an element in document units, its parents' transforms included.
+// A renderer of the file for the thread that holds this, taken from those given back or loaded;
+// null when the file fails to load.
+class LentRenderer {
+public:
+    explicit LentRenderer(QString file);
+    ~LentRenderer();
+    LentRenderer(const LentRenderer&) = delete;
+    LentRenderer& operator=(const LentRenderer&) = delete;
+    QSvgRenderer* Get() const { return renderer.get(); }
+
+private:
+    QString file;
+    std::unique_ptr<QSvgRenderer> renderer;
+};
 QRectF ElementBounds(const QString& file, const QString& elementId);
 bool HasElement(const QString& file, const QString& elementId);
 }  // namespace Art
@@ -33,11 +48,28 @@ public:
     const QString& ElementId() const { return elementId; }
     void ReleaseKeptPixels() const override;
     bool HoldsKeptPixels() const override;
+    std::function<void()> PreparePixels(const QTransform& device, const std::optional<QRect>& view) const override;
 
 protected:
     void DrawContent(QPainter& painter) const override;
 
 private:
+    // How the art is rasterised for one drawing.
+    struct Placement {
+        double sx = 0, sy = 0;
+        bool unturned = false;
+        bool vectors = false;  // too large to keep: drawn from the vectors
+        QRect whole, needed;   // the raster at that scale, and the part of it that can show
+        QPoint origin;         // where the raster's pixel (0, 0) goes, unturned
+    };
+    // Nothing when nothing shows.
+    std::optional<Placement> Place(const QTransform& device, const std::optional<QRect>& view) const;
+    bool Scaling(const Placement& place) const;
+    bool Holds(const Placement& place) const;
+    QRectF Target(const Placement& place) const;
+    // Touches nothing but this shape's raster, so shapes can be rasterised on threads at once.
+    void MakeRaster(QSvgRenderer& renderer, const Placement& place) const;
+
     QString file;
     QString elementId;
     QRectF bounds;

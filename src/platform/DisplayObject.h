@@ -4,12 +4,15 @@
 #include "platform/EventDispatcher.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Filter;
@@ -153,6 +156,10 @@ public:
     // drawing makes them again. The stage calls it for what has stayed hidden a while.
     virtual void ReleaseKeptPixels() const;
     virtual bool HoldsKeptPixels() const;
+    // The making of the pictures that drawing the own content through `device` would make
+    // first, for another thread to run while nothing draws or changes; empty when there are
+    // none. `view` is where the stage lies for that drawing, when it is known.
+    virtual std::function<void()> PreparePixels(const QTransform& device, const std::optional<QRect>& view) const;
 
 protected:
     // Own content, drawn by the renderer before the children, in local coordinates.

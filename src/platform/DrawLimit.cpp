@@ -40,7 +40,10 @@ std::optional<QRect> ViewLimit(const QPainter& painter) {
 }
 
 QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin) {
-    const std::optional<QRect> limit = ViewLimit(painter);
+    return ShownPart(ViewLimit(painter), whole, origin);
+}
+
+QRect ShownPart(const std::optional<QRect>& limit, const QRect& whole, QPoint origin) {
     if (!limit) return whole;
     const double limitPixels = double(limit->width()) * limit->height();
     if (double(whole.width()) * whole.height() <= limitPixels) return whole;

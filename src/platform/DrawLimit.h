@@ -24,6 +24,8 @@ std::optional<QRect> ViewLimit(const QPainter& painter);
 // than the limit (the park behind the window) keeps what shows; any other keeps all of itself,
 // so that one sliding in or out is not made again every frame.
 QRect ShownPart(const QPainter& painter, const QRect& whole, QPoint origin);
+// The same for a drawing whose view of the stage is `limit`, when known.
+QRect ShownPart(const std::optional<QRect>& limit, const QRect& whole, QPoint origin);
 // What to keep of `whole` when `shown` of it is needed: room around it to move a little before
 // the picture has to be made again.
 QRect WithRoomToMove(const QRect& shown, const QRect& whole);

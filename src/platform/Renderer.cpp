@@ -7,6 +7,7 @@
 #include "platform/DrawLimit.h"
 #include "platform/Filter.h"
 #include "platform/PixelMemory.h"
+#include "platform/RowBands.h"
 #include "platform/ScreenBlend.h"
 #include "platform/Stage.h"
 
@@ -99,6 +100,41 @@ void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTrans
     if (object.clipRect.isNull()) return DrawBody(object, painter, toDevice, accumulated);
     const DrawLimitScope limit(painter, object.clipRect, toDevice);
     DrawBody(object, painter, toDevice, accumulated);
+}
+
+void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
+    std::vector<std::function<void()>> jobs;
+    for (const auto& child : stage.children) CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), jobs);
+    RowBands::Run(int(jobs.size()), 1, [&](int first, int end) {
+        for (int i = first; i < end; ++i) jobs[size_t(i)]();
+    });
+}
+
+// Follows Draw: the same transforms, and the part of the stage each drawing can show. What is
+// drawn into a layer or a kept picture of its own is left to the drawing.
+void Renderer::CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
+                                   std::optional<QRect> view, std::vector<std::function<void()>>& jobs) {
+    if (!object.visible) return;
+    const double accumulated = parentAlpha * object.alpha;
+    if (accumulated <= 0) return;
+    QTransform toDevice = object.Matrix() * parentToDevice;
+    if (!toDevice.isInvertible()) return;
+    if (object.pixelSnapping)
+        toDevice *= QTransform::fromTranslate(NearestPixel(toDevice.dx()) - toDevice.dx(),
+                                              NearestPixel(toDevice.dy()) - toDevice.dy());
+    if (!Plain(object) || object.cacheAsBitmap) return;
+    if (!object.clipRect.isNull()) {
+        // As DrawLimitScope sets it: known only for an unturned clip.
+        if (toDevice.type() > QTransform::TxScale || !view) {
+            view.reset();
+        } else {
+            const QRectF mapped = toDevice.mapRect(object.clipRect);
+            view = view->intersected(QRect(QPoint(NearestPixel(mapped.left()), NearestPixel(mapped.top())),
+                                           QPoint(NearestPixel(mapped.right()) - 1, NearestPixel(mapped.bottom()) - 1)));
+        }
+    }
+    if (auto job = object.PreparePixels(toDevice, view)) jobs.push_back(std::move(job));
+    for (const auto& child : object.children) CollectPreparations(*child, toDevice, accumulated, view, jobs);
 }
 
 void Renderer::DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

@@ -4,10 +4,14 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QTransform>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class DisplayObject;
 class QPainter;
@@ -35,8 +39,13 @@ public:
     // accumulated opacity.
     static void Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
                      double parentAlpha);
+    // Makes, on the pixel threads at once, the pictures that drawing the children of `stage`
+    // onto it would make one after the other; the drawing then finds them.
+    static void Prepare(const DisplayObject& stage, QSize stageSize);
 
 private:
+    static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
+                                    std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
     static void DrawOwn(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

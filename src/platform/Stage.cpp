@@ -203,6 +203,7 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
             std::memcpy(frame.scanLine(y) + r.left() * 4,
                         larger.constScanLine(y - whole.top()) + (r.left() - whole.left()) * 4, size_t(r.width()) * 4);
     };
+    if (!inside.isEmpty()) Renderer::Prepare(*this, QSize(width, height));
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());
     else
