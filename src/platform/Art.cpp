@@ -145,7 +145,7 @@ bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject
 std::function<void()> ArtShape::PreparePixels(const QTransform& device, const std::optional<QRect>& view) const {
     if (bounds.isEmpty() || !Art::Renderer(file)) return {};
     const std::optional<Placement> place = Place(device, view);
-    if (!place || place->vectors || (place->unturned && Scaling(*place)) || Holds(*place)) return {};
+    if (!place || place->vectors || Holds(*place)) return {};
     return [this, placement = *place] {
         const Art::LentRenderer renderer(file);
         if (renderer.Get()) MakeRaster(*renderer.Get(), placement);
@@ -226,7 +226,7 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const bool unturned = place->unturned;
     const QPoint origin = place->origin;
     const double sx = place->sx, sy = place->sy;
-    if (scaling && unturned) {
+    if (scaling && unturned && !Holds(*place)) {
         // A scale that changes from drawing to drawing (a screen's opening) would make a raster
         // for one frame each time: the vectors are drawn where the raster would go instead, and
         // the raster is made by a drawing once the scale has held.
