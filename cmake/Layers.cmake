@@ -23,7 +23,7 @@ add_library(lumavo_platform STATIC
   src/platform/Clock.cpp src/platform/ColorMatrix.cpp src/platform/ColorMatrixFilter.cpp
   src/platform/ColorTransform.cpp src/platform/ColorTransformFilter.cpp
   src/platform/DisplayObject.cpp src/platform/DrawLimit.cpp src/platform/EventDispatcher.cpp
-  src/platform/Fonts.cpp src/platform/ImageSpans.cpp src/platform/LocalStore.cpp
+  src/platform/Fonts.cpp src/platform/ImageFiles.cpp src/platform/ImageSpans.cpp src/platform/LocalStore.cpp
   src/platform/OutputFile.cpp src/platform/PicturesFolder.cpp src/platform/PixelFile.cpp src/platform/PixelMemory.cpp
   src/platform/PixelSimd.cpp src/platform/PngEncoding.cpp src/platform/Random.cpp
   src/platform/Renderer.cpp src/platform/RowBands.cpp src/platform/ScreenBlend.cpp

@@ -6,11 +6,13 @@
 #include "platform/ColorMatrix.h"
 #include "platform/ColorMatrixFilter.h"
 #include "platform/ColorTransformFilter.h"
+#include "platform/ImageFiles.h"
 #include "platform/PixelSimd.h"
 #include "platform/ScreenBlend.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -614,6 +616,34 @@ TEST(Bitmap, ScaledBufferDrawsAlikeEveryFrameAndShowsNewPixels) {
     bitmap->SetX(13.25);  // moved by whole pixels
     EXPECT_EQ(At(Rendered(root, 40, 24, qRgb(0, 0, 255)), 8, 10), qRgb(0, 0, 255));
     EXPECT_EQ(At(Rendered(root, 40, 24, qRgb(0, 0, 255)), 28, 10), qRgb(255, 0, 0));
+}
+
+TEST(DecodeImages, EachPathGetsItsOwnPictureAndAnUnreadableOneNone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<QString> paths;
+    std::vector<QImage> written;
+    for (unsigned i = 0; i < 6; ++i) {
+        // Opaque, so that the file keeps every byte the premultiplied picture has.
+        QImage opaque = RandomImage(30 + int(i), 20, i);
+        for (int y = 0; y < opaque.height(); ++y)
+            for (int x = 0; x < opaque.width(); ++x) Put(opaque, x, y, opaque.pixel(x, y) | 0xFF000000u);
+        written.push_back(opaque);
+        paths.push_back(dir.filePath(QString("%1.png").arg(i)));
+        ASSERT_TRUE(written.back().save(paths.back()));
+    }
+    paths.insert(paths.begin() + 2, dir.filePath("missing.png"));
+    written.insert(written.begin() + 2, QImage());
+    const std::vector<QImage> decoded = DecodeImages(paths);
+    ASSERT_EQ(decoded.size(), paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (written[i].isNull()) {
+            EXPECT_TRUE(decoded[i].isNull()) << i;
+            continue;
+        }
+        EXPECT_EQ(decoded[i].format(), QImage::Format_ARGB32_Premultiplied) << i;
+        EXPECT_EQ(decoded[i], written[i].convertToFormat(QImage::Format_ARGB32_Premultiplied)) << i;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Clock.h"
+#include "platform/ImageFiles.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -56,6 +57,12 @@ constexpr int OPENING_FRAMES = std::max(EXAMPLE_FIRST_FRAME + ExamplePresets::CO
                                         STEP2_FIRST_FRAME + STEP2_FRAMES) + 1;
 constexpr double STEP_SLIDE = 24;
 constexpr double EXAMPLE_START_SCALE = 0.8;
+
+std::vector<QString> PicturePaths() {
+    std::vector<QString> paths;
+    for (int i = 0; i < ExamplePresets::COUNT; ++i) paths.push_back(ExamplePresets::PicturePath(i + 1));
+    return paths;
+}
 
 // How far a part of the opening is at `frame` (frames counted from 0), from 0 to 1.
 double Progress(int frame, int first, int frames) {
@@ -139,6 +146,10 @@ Examples::Examples(LumavoState* lumavoState)
     SetVisible(false);
     presets = ExamplePresets::All();
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Examples::ViewChangeHandler);
+    lumavoState->AddEventListener(LVEvent::VIEW_QUEUED, this, [this](Event&) {
+        if (!picturesLoaded && !picturesDecoding && this->lumavoState->QueuedView() == LumavoState::EXAMPLES_VIEW)
+            picturesDecoding = std::make_unique<ImagesDecoding>(PicturePaths());
+    });
     // The stored language is set in the root's start-up, before the root reaches the stage.
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Examples::LanguageChangedHandler);
     lumavoState->WhenOnStage([this](Stage& stage) {
@@ -164,15 +175,17 @@ void Examples::Show() {
 // without them. Each is stretched over its frame's opening, whatever size it was rendered at.
 void Examples::LoadPictures() {
     picturesLoaded = true;
+    const std::vector<QString> paths = PicturePaths();
+    const std::vector<QImage> images = picturesDecoding ? picturesDecoding->Take() : DecodeImages(paths);
+    picturesDecoding.reset();
     for (int i = 0; i < ExamplePresets::COUNT; ++i) {
-        const QString path = ExamplePresets::PicturePath(i + 1);
-        const QImage image(path);
+        const QImage& image = images[size_t(i)];
         if (image.isNull()) {
-            std::fprintf(stderr, "lumavo: the picture %s is missing from the resource\n", qPrintable(path));
+            std::fprintf(stderr, "lumavo: the picture %s is missing from the resource\n", qPrintable(paths[size_t(i)]));
             continue;
         }
         auto data = std::make_shared<BitmapData>(image.width(), image.height(), false);
-        data->Image() = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        data->Image() = image;
         auto* picture = example_mc[i]->At<Bitmap>(u"picture");
         picture->SetBitmapData(std::move(data));
         picture->SetScaleX(PICTURE_WIDTH / image.width());

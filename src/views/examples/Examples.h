@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "platform/ImageFiles.h"
 #include "views/examples/ExamplePresets.h"
 #include "views/screen/ScreenBuilder.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class ArtFrames;
@@ -56,4 +58,6 @@ private:
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
     bool picturesLoaded = false;
+    // Begun when the screen is asked for, while the fade covers the screen.
+    std::unique_ptr<ImagesDecoding> picturesDecoding;
 };
