@@ -87,16 +87,24 @@ bool SameShape(const QTransform& a, const QTransform& b) {
 }
 }  // namespace
 
-void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
-                    double parentAlpha) {
-    if (!object.visible) return;
-    const double accumulated = parentAlpha * object.alpha;
-    if (accumulated <= 0) return;
+std::optional<Renderer::Placement> Renderer::Placed(const DisplayObject& object, const QTransform& parentToDevice,
+                                                    double parentAlpha) {
+    if (!object.visible) return std::nullopt;
+    const double alpha = parentAlpha * object.alpha;
+    if (alpha <= 0) return std::nullopt;
     QTransform toDevice = object.Matrix() * parentToDevice;
-    if (!toDevice.isInvertible()) return;
+    if (!toDevice.isInvertible()) return std::nullopt;
     if (object.pixelSnapping)
         toDevice *= QTransform::fromTranslate(NearestPixel(toDevice.dx()) - toDevice.dx(),
                                               NearestPixel(toDevice.dy()) - toDevice.dy());
+    return Placement{toDevice, alpha};
+}
+
+void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
+                    double parentAlpha) {
+    const auto placed = Placed(object, parentToDevice, parentAlpha);
+    if (!placed) return;
+    const auto& [toDevice, accumulated] = *placed;
     if (object.clipRect.isNull()) return DrawBody(object, painter, toDevice, accumulated);
     const DrawLimitScope limit(painter, object.clipRect, toDevice);
     DrawBody(object, painter, toDevice, accumulated);
@@ -114,14 +122,9 @@ void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
 // drawn into a layer or a kept picture of its own is left to the drawing.
 void Renderer::CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                    std::optional<QRect> view, std::vector<std::function<void()>>& jobs) {
-    if (!object.visible) return;
-    const double accumulated = parentAlpha * object.alpha;
-    if (accumulated <= 0) return;
-    QTransform toDevice = object.Matrix() * parentToDevice;
-    if (!toDevice.isInvertible()) return;
-    if (object.pixelSnapping)
-        toDevice *= QTransform::fromTranslate(NearestPixel(toDevice.dx()) - toDevice.dx(),
-                                              NearestPixel(toDevice.dy()) - toDevice.dy());
+    const auto placed = Placed(object, parentToDevice, parentAlpha);
+    if (!placed) return;
+    const auto& [toDevice, accumulated] = *placed;
     if (!Plain(object) || object.cacheAsBitmap) return;
     if (!object.clipRect.isNull()) {
         // As DrawLimitScope sets it: known only for an unturned clip.

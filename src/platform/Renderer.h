@@ -44,6 +44,13 @@ public:
     static void Prepare(const DisplayObject& stage, QSize stageSize);
 
 private:
+    // Where an object is drawn and how opaque; nothing when it cannot be seen.
+    struct Placement {
+        QTransform toDevice;
+        double alpha;
+    };
+    static std::optional<Placement> Placed(const DisplayObject& object, const QTransform& parentToDevice,
+                                           double parentAlpha);
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                     std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
