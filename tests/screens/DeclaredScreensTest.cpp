@@ -45,6 +45,7 @@ bool IsOfKind(const DisplayObject& object, const Screen::Node& node) {
     case Kind::Hit: return typeid(object) == typeid(HitArea);
     case Kind::Bitmap: return typeid(object) == typeid(Bitmap);
     case Kind::Made: {
+        if (node.withState.type) return typeid(object) == *node.withState.type;
         const auto made = node.make();
         return typeid(object) == typeid(*made);
     }

@@ -17,7 +17,7 @@ TextFormat InLanguage(const TextFormat& format, Screen::Font font, const QString
     return format;
 }
 
-std::unique_ptr<DisplayObject> Make(const Screen::Node& node, const QString& art) {
+std::unique_ptr<DisplayObject> Make(const Screen::Node& node, const QString& art, LumavoState* state) {
     using Screen::Kind;
     switch (node.kind) {
     case Kind::Clip: {
@@ -31,7 +31,7 @@ std::unique_ptr<DisplayObject> Make(const Screen::Node& node, const QString& art
     case Kind::Hit:
         return std::make_unique<HitArea>(node.element.isEmpty() ? node.area : Art::ElementBounds(art, node.element));
     case Kind::Bitmap: return std::make_unique<Bitmap>();
-    case Kind::Made: return node.make();
+    case Kind::Made: return node.withState.make ? node.withState.make(state) : node.make();
     case Kind::Backdrop:
     case Kind::Close: break;
     }
@@ -46,7 +46,7 @@ void BuiltScreen::SetTexts(const LVStrings* strings, const QString& languageID) 
     }
 }
 
-BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration) {
+BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration, LumavoState* state) {
     BuiltScreen built;
     screen.SetName(declaration.name);
     for (const Screen::Node& node : declaration.nodes) {
@@ -59,7 +59,7 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
             built.close.AddTo(*parent, declaration.art);
             continue;
         }
-        DisplayObject* object = parent->AddChild(Make(node, declaration.art));
+        DisplayObject* object = parent->AddChild(Make(node, declaration.art, state));
         object->SetName(node.name);
         if (node.at) object->SetPosition(node.at->x(), node.at->y());
         if (!node.anchor.isEmpty()) {

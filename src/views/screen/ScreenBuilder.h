@@ -36,6 +36,8 @@ private:
 class ScreenBuilder {
 public:
     // Adds the declared children to `screen` in the declared order, each below its parent, and
-    // names the screen. Every text starts in the English faces.
-    static BuiltScreen Build(DisplayObject& screen, const Screen::Declaration& declaration);
+    // names the screen. Every text starts in the English faces. `state` is for the children made
+    // with it.
+    static BuiltScreen Build(DisplayObject& screen, const Screen::Declaration& declaration,
+                             LumavoState* state = nullptr);
 };

@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 class DisplayObject;
+class LumavoState;
 
 // A screen's tree as the art editor would show it: each line one child, with its instance name,
 // its parent and what it is made from. ScreenBuilder turns it into display objects; the screen's
@@ -33,6 +35,19 @@ enum class Kind {
     Backdrop,  // the full-screen background "bg_mc" and its two bokeh corners
     Close,     // the close button "closeXBtn_mc" with its tap area "closeX_btn"
 };
+
+// A class of the screen's own that takes the app's state, made with the state given to Build.
+// Its type is kept, so that a built tree can be checked without making another one.
+struct StateMaker {
+    const std::type_info* type = nullptr;
+    std::function<std::unique_ptr<DisplayObject>(LumavoState*)> make{};
+};
+template <class T, class... Args>
+StateMaker WithState(Args... args) {
+    return {&typeid(T), [args...](LumavoState* state) -> std::unique_ptr<DisplayObject> {
+                return std::make_unique<T>(state, args...);
+            }};
+}
 
 // The faces a text takes: the header or body face for English, Spanish and French, the localize
 // face for every other language. Fixed keeps the format's own face in every language.
@@ -56,6 +71,7 @@ struct Node {
     bool inert = false;                  // takes no taps, nor do its children
     bool hidden = false;
     std::function<std::unique_ptr<DisplayObject>()> make{};  // Made
+    StateMaker withState{};  // Made, for a class that takes the app's state
 };
 
 struct Declaration {
