@@ -10,6 +10,9 @@
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
 #include "views/IsoControl.h"
+#include "views/hud/LightMeter.h"
+#include "views/hud/ViewfinderHUD.h"
+#include "views/languages/LanguageSelector.h"
 #include "views/languages/Languages.h"
 #include "views/languages/LanguageSelector.h"
 #include "views/LightingControl.h"
@@ -167,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"MenuControlsBg", &MenuControlsBg::Declaration},
                                            Screen_{"ControlsRail", &MenuControlsBg::RailDeclaration},
                                            Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
-                                           Screen_{"CompactControls", &CompactControls::Declaration}),
+                                           Screen_{"CompactControls", &CompactControls::Declaration},
+                                           Screen_{"ViewfinderHUD", &ViewfinderHUD::Declaration},
+                                           Screen_{"LightMeter", &LightMeter::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -3,16 +3,25 @@
 #include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
 #include "models/ExposureCalculator.h"
-#include "platform/Art.h"
 #include "views/Blinker.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
+
+const Screen::Declaration& LightMeter::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "lightMeter_mc", ART,
+        {
+            {.kind = Kind::Art, .element = "lightMeterScale"},
+            {.kind = Kind::Clip, .name = "lightMeterArrow_mc"},
+            {.kind = Kind::Art, .parent = "lightMeterArrow_mc", .element = "lightMeterArrow"},
+        }};
+    return declaration;
+}
 
 LightMeter::LightMeter(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("lightMeter_mc");
-    AddChild(std::make_unique<ArtShape>("camera", "lightMeterScale"));
-    arrow = AddChild(std::make_unique<Clip>());
-    arrow->SetName("lightMeterArrow_mc");
-    arrow->AddChild(std::make_unique<ArtShape>("camera", "lightMeterArrow"));
+    ScreenBuilder::Build(*this, Declaration());
+    arrow = At<Clip>(u"lightMeterArrow_mc");
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->cameraSettings->exposureCalculator->AddEventListener(
             CameraSettingEvent::EXPOSURE_CALCULATION, this, &LightMeter::ExposureCalculationHandler);

@@ -13,14 +13,13 @@
 #include "views/hud/LightMeter.h"
 #include "views/LabelFormatter.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
-constexpr const char* ART = "camera";
-
 struct HudButton {
     const char* name;
     const char* background;
@@ -33,44 +32,59 @@ constexpr HudButton HUD_BUTTONS[] = {
     {"lightMeterHud_btn", "hudLightMeterBg", ControlNames::LIGHT_METER},
     {"isoHud_btn", "hudIsoBg", ControlNames::ISO},
 };
+
+// Each text's holder sits at the centre of its box in the art.
+struct TextBox {
+    const char* holder;
+    const char* box;
+};
+constexpr TextBox SHUTTER_SPEED_TEXT{"shutterSpeedText_mc", "hudShutterSpeedText"};
+constexpr TextBox APERTURE_TEXT{"apertureText_mc", "hudApertureText"};
+constexpr TextBox ISO_TEXT{"isoText_mc", "hudIsoText"};
 }  // namespace
 
-// The text sits centred on its box in the art; the holder's origin is the box's centre.
-ViewfinderHUD::ReadOut ViewfinderHUD::MakeText(Clip& hud, const QString& name, const char* box) {
-    const QRectF area = Art::ElementBounds(ART, box);
-    auto* holder = hud.AddChild(std::make_unique<Clip>());
-    holder->SetName(name);
-    holder->SetPosition(area.center().x(), area.center().y());
-    auto* text = holder->AddChild(std::make_unique<TextField>());
-    text->SetName("text_txt");
-    text->SetAutoSize(TextAutoSize::Center);
-    text->SetDefaultTextFormat({.font = Fonts::HEADER,
-                                .size = ViewfinderHUD::TEXT_SIZE,
-                                .color = ViewfinderHUD::TEXT_COLOR,
-                                .bold = true,
-                                .align = TextAlign::Center});
-    return {holder, area.width()};
+// Each tap area covers its background, with its origin at the middle for the tour to point at.
+const Screen::Declaration& ViewfinderHUD::Declaration() {
+    using Screen::Kind, Screen::Font;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"viewfinderHUD_mc", ART, {}};
+        for (const HudButton& b : HUD_BUTTONS) d.nodes.push_back({.kind = Kind::Art, .element = b.background});
+        for (const TextBox& t : {SHUTTER_SPEED_TEXT, APERTURE_TEXT, ISO_TEXT}) {
+            d.nodes.push_back({.kind = Kind::Clip, .name = t.holder, .anchor = t.box});
+            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = t.holder,
+                               .format = {.font = Fonts::HEADER, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true,
+                                          .align = TextAlign::Center},
+                               .font = Font::Fixed});
+        }
+        d.nodes.push_back({.kind = Kind::Made, .name = "lightMeter_mc", .anchor = "hudLightMeterBg",
+                           .withState = Screen::WithState<LightMeter>()});
+        for (const HudButton& b : HUD_BUTTONS) {
+            const QRectF area = Art::ElementBounds(ART, b.background);
+            d.nodes.push_back(
+                {.kind = Kind::Hit, .name = b.name, .area = area.translated(-area.center()), .anchor = b.background});
+        }
+        return d;
+    }();
+    return declaration;
 }
 
 ViewfinderHUD::ViewfinderHUD(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("viewfinderHUD_mc");
     SetCacheAsBitmap(true);
-    for (const HudButton& b : HUD_BUTTONS) AddChild(std::make_unique<ArtShape>(ART, b.background));
-    shutterSpeedText = MakeText(*this, "shutterSpeedText_mc", "hudShutterSpeedText");
-    apertureText = MakeText(*this, "apertureText_mc", "hudApertureText");
-    isoText = MakeText(*this, "isoText_mc", "hudIsoText");
-    lightMeter = AddChild(std::make_unique<LightMeter>(lumavoState));
-    lightMeter->SetPosition(LIGHT_METER_X, LIGHT_METER_Y);
+    ScreenBuilder::Build(*this, Declaration(), lumavoState);
+    shutterSpeedText = ReadOutAt(SHUTTER_SPEED_TEXT.holder, SHUTTER_SPEED_TEXT.box);
+    apertureText = ReadOutAt(APERTURE_TEXT.holder, APERTURE_TEXT.box);
+    isoText = ReadOutAt(ISO_TEXT.holder, ISO_TEXT.box);
+    lightMeter = At<LightMeter>(u"lightMeter_mc");
     lightMeter->SetScale(LIGHT_METER_SCALE);
-    // Each tap area covers its background, with its origin at the middle for the tour to point at.
-    for (const HudButton& b : HUD_BUTTONS) {
-        const QRectF area = Art::ElementBounds(ART, b.background);
-        auto hit = std::make_unique<HitArea>(area.translated(-area.center()));
-        hit->SetName(b.name);
-        hit->SetPosition(area.center().x(), area.center().y());
-        AddChild(std::move(hit));
-    }
     lumavoState->ReadySignal().Add([this] { Start(); });
+}
+
+// The text keeps its centre on the holder's origin as its value changes.
+ViewfinderHUD::ReadOut ViewfinderHUD::ReadOutAt(const QString& name, const char* box) const {
+    auto* holder = At<Clip>(name);
+    auto* text = holder->At<TextField>(u"text_txt");
+    text->SetAutoSize(TextAutoSize::Center);
+    return {holder, text, Art::ElementBounds(ART, box).width()};
 }
 
 void ViewfinderHUD::Start() {
@@ -78,8 +92,8 @@ void ViewfinderHUD::Start() {
         CameraSettingEvent::EXPOSURE_CALCULATION, this, &ViewfinderHUD::ExposureCalculationHandler);
     for (const HudButton& b : HUD_BUTTONS) {
         const QString controlName = b.controlName;
-        Child(b.name)->AddEventListener(MouseEvent::MOUSE_DOWN, this,
-                                        [this, controlName](Event&) { PressHandler(controlName); });
+        At(QString(b.name))->AddEventListener(MouseEvent::MOUSE_DOWN, this,
+                                              [this, controlName](Event&) { PressHandler(controlName); });
     }
 }
 
@@ -102,7 +116,7 @@ void ViewfinderHUD::PressHandler(const QString& controlName) {
 }
 
 void ViewfinderHUD::SetText(const ReadOut& readOut, const QString& value) {
-    auto* text = readOut.holder->Child<TextField>("text_txt");
+    TextField* text = readOut.text;
     text->SetText(value);
     text->SetPosition(-text->FieldWidth() / 2, -text->FieldHeight() / 2);
     // A long value shrinks rather than spill out of its box.
