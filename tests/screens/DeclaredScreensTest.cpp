@@ -10,6 +10,9 @@
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
 #include "views/IsoControl.h"
+#include "views/gestures/DistanceFocalLengthControl.h"
+#include "views/gestures/DistanceFocalLengthHUD.h"
+#include "views/gestures/GestureHints.h"
 #include "views/hud/LightMeter.h"
 #include "views/hud/ViewfinderHUD.h"
 #include "views/languages/LanguageSelector.h"
@@ -172,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
                                            Screen_{"CompactControls", &CompactControls::Declaration},
                                            Screen_{"ViewfinderHUD", &ViewfinderHUD::Declaration},
-                                           Screen_{"LightMeter", &LightMeter::Declaration}),
+                                           Screen_{"LightMeter", &LightMeter::Declaration},
+                                           Screen_{"GestureArea", &DistanceFocalLengthControl::Declaration},
+                                           Screen_{"DistanceAndZoomReadOuts", &DistanceFocalLengthHUD::Declaration},
+                                           Screen_{"GestureHints", &GestureHints::Declaration}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

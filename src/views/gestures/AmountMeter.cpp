@@ -1,16 +1,26 @@
 #include "views/gestures/AmountMeter.h"
 
-#include "platform/Art.h"
 #include "platform/ColorTransform.h"
 #include "platform/Tween.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <algorithm>
 
+const Screen::Declaration& AmountMeter::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "", "hud",
+        {
+            {.kind = Kind::Art, .name = "trough_mc", .element = "meterTrough"},
+            {.kind = Kind::Art, .name = "fill_mc", .element = "meterFill"},
+        }};
+    return declaration;
+}
+
 AmountMeter::AmountMeter() {
-    trough = AddChild(std::make_unique<ArtShape>("hud", "meterTrough"));
-    trough->SetName("trough_mc");
-    fill = AddChild(std::make_unique<ArtShape>("hud", "meterFill"));
-    fill->SetName("fill_mc");
+    ScreenBuilder::Build(*this, Declaration());
+    trough = At(u"trough_mc");
+    fill = At(u"fill_mc");
     meterWidth = trough->Width();
     Init();
 }

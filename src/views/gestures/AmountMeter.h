@@ -2,6 +2,10 @@
 
 #include "platform/Clip.h"
 
+namespace Screen {
+struct Declaration;
+}
+
 // A bar in a groove: the fill grows from the left with the amount, in blue while its setting is
 // being changed and in grey at rest.
 class AmountMeter : public Clip {
@@ -13,6 +17,8 @@ public:
     static constexpr double FADE_SECONDS = 1;
 
     AmountMeter();
+    // Unnamed: the read-outs name each of their two meters.
+    static const Screen::Declaration& Declaration();
 
     void SetPercent(double p);
     void Activate();

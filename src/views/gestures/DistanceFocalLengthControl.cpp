@@ -5,15 +5,22 @@
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 
+// The camera screen scales the area to the viewfinder window.
+const Screen::Declaration& DistanceFocalLengthControl::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{
+        "gestureButton_mc", "", {{.kind = Kind::Hit, .name = "gesture_btn", .area = {0, 0, 100, 100}}}};
+    return declaration;
+}
+
 DistanceFocalLengthControl::DistanceFocalLengthControl(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("gestureButton_mc");
-    auto hit = std::make_unique<HitArea>(QRectF(0, 0, 100, 100));
-    hit->SetName("gesture_btn");
-    DisplayObject* button = AddChild(std::move(hit));
+    ScreenBuilder::Build(*this, Declaration());
+    HitArea* button = At<HitArea>(u"gesture_btn");
     button->AddEventListener(TouchEvent::TOUCH_BEGIN, this, &DistanceFocalLengthControl::TouchBeginHandler);
     button->AddEventListener(TouchEvent::TOUCH_END, this, &DistanceFocalLengthControl::TouchEndHandler);
     button->AddEventListener(TouchEvent::TOUCH_OUT, this, &DistanceFocalLengthControl::TouchEndHandler);

@@ -9,6 +9,9 @@
 class LumavoState;
 class MouseEvent;
 class TouchEvent;
+namespace Screen {
+struct Declaration;
+}
 
 // The invisible area over the viewfinder window that turns touches into the distance (a
 // one-finger vertical drag, viewfinder view only) and the focal length (a two-finger pinch, any
@@ -25,6 +28,7 @@ public:
     static constexpr double WHEEL_SPREAD_PIXELS = 30;
 
     explicit DistanceFocalLengthControl(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     const QString& CurrentGesture() const { return currentGesture; }
     int TouchCount() const { return touchCount; }

@@ -11,64 +11,84 @@
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
-#include "views/FontRule.h"
 #include "views/gestures/AmountMeter.h"
 #include "views/LabelFormatter.h"
 #include "views/LumavoState.h"
 
 #include <algorithm>
 
-DistanceFocalLengthHUD::Panel DistanceFocalLengthHUD::MakePanel(Clip& hud, const QString& name, const char* art,
-                                                                const QString& meterName, const QString& textName) {
-    auto* clip = hud.AddChild(std::make_unique<Clip>());
-    clip->SetName(name);
-    clip->AddChild(std::make_unique<ArtShape>("hud", art));
-    auto* meter = clip->AddChild(std::make_unique<AmountMeter>());
-    meter->SetName(meterName);
-    meter->SetPosition(METER_X, METER_Y);
-    auto* holder = clip->AddChild(std::make_unique<Clip>());
-    holder->SetName(textName);
-    holder->SetPosition(TEXT_X, TEXT_MIDDLE_Y);
-    auto* text = holder->AddChild(std::make_unique<TextField>());
-    text->SetName("text_txt");
-    text->SetAutoSize(TextAutoSize::Left);
-    // The tap area covers the panel, its origin at the middle for the tour to point at.
-    auto hit = std::make_unique<HitArea>(QRectF(-PANEL_WIDTH / 2, -PANEL_HEIGHT / 2, PANEL_WIDTH, PANEL_HEIGHT));
-    hit->SetName("hud_btn");
-    hit->SetPosition(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
-    clip->AddChild(std::move(hit));
-    return {clip, meter, text};
+namespace {
+// The distance label takes the language's font; the millimetres keep theirs.
+struct Panel {
+    const char* name;
+    const char* art;
+    const char* meter;
+    const char* holder;
+    Screen::Font font;
+    QString LVStrings::*label;
+};
+constexpr Panel PANELS[] = {
+    {"distanceHUD_mc", "distancePanel", "distanceMeter_mc", "distanceTxt_mc", Screen::Font::Body, &LVStrings::DISTANCE},
+    {"zoomHUD_mc", "zoomPanel", "focalLengthMeter_mc", "zoomTxt_mc", Screen::Font::Fixed, nullptr},
+};
+
+QString Path(const char* panel, const char* child) { return QString(panel) + '/' + child; }
+}  // namespace
+
+// Both panels lie at the same place in the art, and so do their parts. The tap area covers the
+// panel, its origin at the middle for the tour to point at.
+const Screen::Declaration& DistanceFocalLengthHUD::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        const QRectF text = Art::ElementBounds(ART, "readOutText");
+        const QRectF tapArea = Art::ElementBounds(ART, "readOutTapArea");
+        Screen::Declaration d{"distanceZoomHUD_mc", ART, {}};
+        for (const Panel& p : PANELS) {
+            d.nodes.push_back({.kind = Kind::Clip, .name = p.name});
+            d.nodes.push_back({.kind = Kind::Art, .parent = p.name, .element = p.art});
+            d.nodes.push_back({.kind = Kind::Made, .name = p.meter, .parent = p.name,
+                               .at = Art::ElementBounds(ART, "readOutMeter").topLeft(),
+                               .make = [] { return std::make_unique<AmountMeter>(); }});
+            d.nodes.push_back({.kind = Kind::Clip, .name = p.holder, .parent = p.name,
+                               .at = QPointF(text.left(), text.center().y())});
+            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = Path(p.name, p.holder),
+                               .format = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true},
+                               .font = p.font, .text = p.label});
+            d.nodes.push_back({.kind = Kind::Hit, .name = "hud_btn", .parent = p.name,
+                               .area = tapArea.translated(-tapArea.center()), .anchor = "readOutTapArea"});
+        }
+        return d;
+    }();
+    return declaration;
 }
 
-DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("distanceZoomHUD_mc");
+DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      distanceHUD(At<Clip>(u"distanceHUD_mc")),
+      zoomHUD(At<Clip>(u"zoomHUD_mc")),
+      distanceMeter(distanceHUD->At<AmountMeter>(u"distanceMeter_mc")),
+      focalLengthMeter(zoomHUD->At<AmountMeter>(u"focalLengthMeter_mc")),
+      distanceText(distanceHUD->At<TextField>(u"distanceTxt_mc/text_txt")),
+      zoomText(zoomHUD->At<TextField>(u"zoomTxt_mc/text_txt")),
+      textRoom(Art::ElementBounds(ART, "readOutText").width()) {
     SetCacheAsBitmap(true);
-    const Panel distance = MakePanel(*this, "distanceHUD_mc", "distancePanel", "distanceMeter_mc", "distanceTxt_mc");
-    const Panel zoom = MakePanel(*this, "zoomHUD_mc", "zoomPanel", "focalLengthMeter_mc", "zoomTxt_mc");
-    distanceHUD = distance.clip;
-    distanceMeter = distance.meter;
-    distanceText = distance.text;
-    zoomHUD = zoom.clip;
-    focalLengthMeter = zoom.meter;
-    zoomText = zoom.text;
+    for (TextField* text : {distanceText, zoomText}) text->SetAutoSize(TextAutoSize::Left);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &DistanceFocalLengthHUD::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] { Start(); });
 }
 
 void DistanceFocalLengthHUD::Start() {
-    textFormat = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true};
-    distanceText->SetDefaultTextFormat(textFormat);
-    zoomText->SetDefaultTextFormat(textFormat);
     CameraSettings* settings = lumavoState->cameraSettings.get();
     settings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, &DistanceFocalLengthHUD::SettingsLoadedHandler);
     settings->AddEventListener(CameraSettingEvent::DISTANCE_CHANGE, this, &DistanceFocalLengthHUD::DistanceChangeHandler);
     settings->AddEventListener(CameraSettingEvent::FOCAL_LENGTH_CHANGE, this,
                                &DistanceFocalLengthHUD::FocalLengthChangeHandler);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &DistanceFocalLengthHUD::ViewChangeHandler);
-    distanceHUD->Child("hud_btn")->AddEventListener(MouseEvent::MOUSE_DOWN, this,
-                                                    [this](Event&) { PressHandler(ControlNames::DISTANCE); });
-    zoomHUD->Child("hud_btn")->AddEventListener(MouseEvent::MOUSE_DOWN, this,
-                                                [this](Event&) { PressHandler(ControlNames::FOCAL_LENGTH); });
+    distanceHUD->At(u"hud_btn")->AddEventListener(MouseEvent::MOUSE_DOWN, this,
+                                                  [this](Event&) { PressHandler(ControlNames::DISTANCE); });
+    zoomHUD->At(u"hud_btn")->AddEventListener(MouseEvent::MOUSE_DOWN, this,
+                                              [this](Event&) { PressHandler(ControlNames::FOCAL_LENGTH); });
 }
 
 void DistanceFocalLengthHUD::SettingsLoadedHandler(Event& event) {
@@ -107,9 +127,8 @@ void DistanceFocalLengthHUD::ViewChangeHandler(Event&) {
 
 void DistanceFocalLengthHUD::LanguageChangedHandler(Event&) {
     const StringManager& strings = *lumavoState->strings;
-    textFormat = FontRule::Body(textFormat, strings.currentLanguageID());
-    distanceText->SetDefaultTextFormat(textFormat);
-    SetText(distanceText, strings.currentLanguage()->DISTANCE);
+    built.SetTexts(strings.currentLanguage(), strings.currentLanguageID());
+    SetText(distanceText, distanceText->Text());
 }
 
 void DistanceFocalLengthHUD::PressHandler(const QString& controlName) {
@@ -161,9 +180,9 @@ void DistanceFocalLengthHUD::RestartFadeTimer() {
         Tweener::To(panel, longFade, {.alpha = inactiveAlpha, .delay = longDelay, .onStart = dimMeters});
 }
 
-void DistanceFocalLengthHUD::SetText(TextField* text, const QString& value) {
+void DistanceFocalLengthHUD::SetText(TextField* text, const QString& value) const {
     text->SetText(value);
     text->SetPosition(0, -text->FieldHeight() / 2);
     // A long word shrinks to stay on its panel, so the panel's size never depends on the language.
-    text->Parent()->SetScale(std::min(1.0, TEXT_ROOM / std::max(1.0, text->FieldWidth())));
+    text->Parent()->SetScale(std::min(1.0, textRoom / std::max(1.0, text->FieldWidth())));
 }

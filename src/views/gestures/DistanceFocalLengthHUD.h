@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-#include "platform/TextFormat.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QString>
 
@@ -15,21 +15,15 @@ class TextField;
 // the viewfinder view and for the lesson during the Explanations tour.
 class DistanceFocalLengthHUD : public Clip {
 public:
+    static constexpr const char* ART = "hud";
     static constexpr double inactiveAlpha = 0.66;
     static constexpr double longDelay = 3;
     static constexpr double longFade = 1;
-    // Panel geometry in the read-out art's units.
-    static constexpr double PANEL_WIDTH = 200;
-    static constexpr double PANEL_HEIGHT = 60;
-    static constexpr double TEXT_X = 60;
-    static constexpr double TEXT_MIDDLE_Y = 20;
-    static constexpr double TEXT_ROOM = 130;
     static constexpr double TEXT_SIZE = 21;
     static constexpr unsigned TEXT_COLOR = 0xEEF2E6;
-    static constexpr double METER_X = 60;
-    static constexpr double METER_Y = 38;
 
     explicit DistanceFocalLengthHUD(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     Clip* DistancePanel() const { return distanceHUD; }
     Clip* ZoomPanel() const { return zoomHUD; }
@@ -37,14 +31,6 @@ public:
     AmountMeter* FocalLengthMeter() const { return focalLengthMeter; }
 
 private:
-    struct Panel {
-        Clip* clip;
-        AmountMeter* meter;
-        TextField* text;
-    };
-    static Panel MakePanel(Clip& hud, const QString& name, const char* art, const QString& meterName,
-                           const QString& textName);
-
     void Start();
     void SettingsLoadedHandler(Event& event);
     void DistanceChangeHandler(Event& event);
@@ -57,14 +43,15 @@ private:
     void ActivateAll();
     void DeactivateAll();
     void RestartFadeTimer();
-    static void SetText(TextField* text, const QString& value);
+    void SetText(TextField* text, const QString& value) const;
 
     LumavoState* lumavoState;
-    Clip* distanceHUD = nullptr;
-    Clip* zoomHUD = nullptr;
-    AmountMeter* distanceMeter = nullptr;
-    AmountMeter* focalLengthMeter = nullptr;
-    TextField* distanceText = nullptr;
-    TextField* zoomText = nullptr;
-    TextFormat textFormat;
+    BuiltScreen built;
+    Clip* distanceHUD;
+    Clip* zoomHUD;
+    AmountMeter* distanceMeter;
+    AmountMeter* focalLengthMeter;
+    TextField* distanceText;
+    TextField* zoomText;
+    double textRoom;  // the widest a text may be drawn before it shrinks
 };

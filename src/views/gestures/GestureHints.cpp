@@ -12,9 +12,9 @@
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/ControlNames.h"
-#include "views/FontRule.h"
 #include "views/LumavoState.h"
 #include "views/menu/FittedText.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <array>
 #include <functional>
@@ -47,57 +47,60 @@ void Animate(Clip& clip, const std::function<void(int)>& pose) {
     for (int f = 1; f <= clip.TotalFrames(); ++f) clip.AddFrameScript(f, [pose, f] { pose(f); });
 }
 
-std::unique_ptr<Clip> MakeDistanceGesture() {
-    // The fingertip slides from low on the track to high on it: up is farther away.
-    constexpr double LOW = 48, HIGH = -48;
-    auto clip = std::make_unique<Clip>(GestureHints::ANIMATION_FRAMES);
-    clip->SetName("distanceGesture_mc");
-    clip->AddChild(std::make_unique<ArtShape>(ART, "hintBackdrop"));
-    clip->AddChild(std::make_unique<ArtShape>(ART, "hintDragTrack"));
-    auto* hand = clip->AddChild(std::make_unique<Clip>());
-    hand->SetName("hand_mc");
-    hand->AddChild(std::make_unique<ArtShape>(ART, "hintTouchRing"));
-    hand->AddChild(std::make_unique<ArtShape>(ART, "hintHand"));
-    const auto pose = [hand](int f) { hand->SetY(LOW + (HIGH - LOW) * Travel(f)); };
-    Animate(*clip, pose);
-    return clip;
+// Two fingertips on a diagonal, spreading apart from NEAR to FAR from the middle.
+constexpr double NEAR = 34, FAR = 100;
+}  // namespace
+
+const Screen::Declaration& GestureHints::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"gestureHints_mc", ART, {}};
+        const auto art = [&d](const QString& parent, const char* element) {
+            d.nodes.push_back({.kind = Kind::Art, .parent = parent, .element = element});
+        };
+        const auto touch = [&](const QString& parent, const char* name, const char* finger) {
+            d.nodes.push_back({.kind = Kind::Clip, .name = name, .parent = parent});
+            art(parent + '/' + name, "hintTouchRing");
+            art(parent + '/' + name, finger);
+        };
+        d.nodes.push_back({.kind = Kind::Clip, .name = "distanceGesture_mc", .totalFrames = ANIMATION_FRAMES});
+        art("distanceGesture_mc", "hintBackdrop");
+        art("distanceGesture_mc", "hintDragTrack");
+        touch("distanceGesture_mc", "hand_mc", "hintHand");
+        d.nodes.push_back({.kind = Kind::Clip, .name = "zoomGesture_mc", .totalFrames = ANIMATION_FRAMES});
+        art("zoomGesture_mc", "hintBackdrop");
+        art("zoomGesture_mc", "hintPinchTrack");
+        touch("zoomGesture_mc", "fingertip1_mc", "hintFingertip");
+        touch("zoomGesture_mc", "fingertip2_mc", "hintFingertip");
+        // Under the pinch, on a machine without a touch screen: the mouse wheel does it there.
+        d.nodes.push_back({.kind = Kind::Text, .name = "wheel_txt", .parent = "zoomGesture_mc",
+                           .format = {.font = Fonts::BODY, .size = 26, .color = 0xF4F1E8},
+                           .text = &LVStrings::ZOOM_MOUSE_WHEEL, .hidden = true});
+        return d;
+    }();
+    return declaration;
 }
 
-std::unique_ptr<Clip> MakeZoomGesture() {
-    // Two fingertips on a diagonal, spreading apart from NEAR to FAR from the middle.
-    constexpr double NEAR = 34, FAR = 100;
-    auto clip = std::make_unique<Clip>(GestureHints::ANIMATION_FRAMES);
-    clip->SetName("zoomGesture_mc");
-    clip->AddChild(std::make_unique<ArtShape>(ART, "hintBackdrop"));
-    clip->AddChild(std::make_unique<ArtShape>(ART, "hintPinchTrack"));
-    std::array<Clip*, 2> tips{};
-    for (size_t i = 0; i < tips.size(); ++i) {
-        Clip*& tip = tips[i];
-        tip = clip->AddChild(std::make_unique<Clip>());
-        tip->SetName(QString("fingertip%1_mc").arg(i + 1));
-        tip->AddChild(std::make_unique<ArtShape>(ART, "hintTouchRing"));
-        tip->AddChild(std::make_unique<ArtShape>(ART, "hintFingertip"));
-    }
-    const auto pose = [tips](int f) {
+GestureHints::GestureHints(LumavoState* lumavoState)
+    : lumavoState(lumavoState),
+      built(ScreenBuilder::Build(*this, Declaration())),
+      distanceGesture(At<Clip>(u"distanceGesture_mc")),
+      zoomGesture(At<Clip>(u"zoomGesture_mc")),
+      wheel(zoomGesture->At<TextField>(u"wheel_txt")) {
+    SetMouseEnabled(false);
+    SetMouseChildren(false);
+    // The fingertip slides from low on the track to high on it: up is farther away.
+    auto* hand = distanceGesture->At<Clip>(u"hand_mc");
+    const QRectF travel = Art::ElementBounds(ART, "hintHandTravel");
+    Animate(*distanceGesture, [hand, low = travel.bottom(), high = travel.top()](int f) {
+        hand->SetY(low + (high - low) * Travel(f));
+    });
+    Animate(*zoomGesture, [tips = std::array{zoomGesture->At<Clip>(u"fingertip1_mc"),
+                                             zoomGesture->At<Clip>(u"fingertip2_mc")}](int f) {
         const double d = (NEAR + (FAR - NEAR) * Travel(f)) / std::numbers::sqrt2;
         tips[0]->SetPosition(d, -d);
         tips[1]->SetPosition(-d, d);
-    };
-    Animate(*clip, pose);
-    return clip;
-}
-}  // namespace
-
-GestureHints::GestureHints(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("gestureHints_mc");
-    SetMouseEnabled(false);
-    SetMouseChildren(false);
-    distanceGesture = AddChild(MakeDistanceGesture());
-    zoomGesture = AddChild(MakeZoomGesture());
-    wheel = zoomGesture->AddChild(std::make_unique<TextField>());
-    wheel->SetName("wheel_txt");
-    wheel->SetDefaultTextFormat({.font = Fonts::BODY, .size = 26, .color = 0xF4F1E8});
-    wheel->SetVisible(false);
+    });
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &GestureHints::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->AddEventListener(LVControlEvent::HINT, this, &GestureHints::HintHandler);
@@ -154,6 +157,6 @@ void GestureHints::ViewChangeHandler(Event&) {
 void GestureHints::LanguageChangedHandler(Event&) {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
     if (!strings) return;
-    wheel->SetDefaultTextFormat(FontRule::Body(wheel->DefaultTextFormat(), lumavoState->strings->currentLanguageID()));
-    FittedText::Centred(wheel, strings->ZOOM_MOUSE_WHEEL, {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM);
+    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    FittedText::Centred(wheel, wheel->Text(), {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QString>
 
@@ -19,6 +20,7 @@ public:
     static constexpr int ANIMATION_FRAMES = 45;
 
     explicit GestureHints(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     Clip* DistanceGesture() const { return distanceGesture; }
     Clip* ZoomGesture() const { return zoomGesture; }
@@ -32,8 +34,8 @@ private:
     void LanguageChangedHandler(Event& event);
 
     LumavoState* lumavoState;
-    Clip* distanceGesture = nullptr;
-    Clip* zoomGesture = nullptr;
-    // Under the pinch, on a machine without a touch screen: the mouse wheel does it there.
-    TextField* wheel = nullptr;
+    BuiltScreen built;
+    Clip* distanceGesture;
+    Clip* zoomGesture;
+    TextField* wheel;
 };
