@@ -5,6 +5,8 @@
 #include "support/LumavoApp.h"
 #include "views/about/About.h"
 #include "views/ApertureControl.h"
+#include "views/camera/LumavoView.h"
+#include "views/camera/Viewfinder.h"
 #include "views/controls/CompactControls.h"
 #include "views/examples/Examples.h"
 #include "views/explanations/Explanations.h"
@@ -174,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"ControlsRail", &MenuControlsBg::RailDeclaration},
                                            Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
                                            Screen_{"CompactControls", &CompactControls::Declaration},
+                                           Screen_{"CameraScreen", &LumavoView::Declaration},
+                                           Screen_{"Viewfinder", &Viewfinder::Declaration},
                                            Screen_{"ViewfinderHUD", &ViewfinderHUD::Declaration},
                                            Screen_{"LightMeter", &LightMeter::Declaration},
                                            Screen_{"GestureArea", &DistanceFocalLengthControl::Declaration},

@@ -22,6 +22,7 @@
 #include "views/photo/ShutterButton.h"
 #include "views/scene/PinWheelGirlScene.h"
 #include "views/scene/SceneFadeCover.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
 constexpr const char* COVER_NAMES[] = {"viewfinderCoverTop_mc", "viewfinderCoverRight_mc", "viewfinderCoverBottom_mc",
@@ -36,44 +37,61 @@ QRectF WindowInSceneUnits() {
     const QRectF window = Art::ElementBounds(Viewfinder::ART, "viewfinderWindow");
     return window.translated(-frame.width() / 2, -frame.height() / 2.15);
 }
-
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->SetName(name);
-    return object;
-}
 }  // namespace
 
+// Stacking, bottom to top: the scene, the covers over it, the viewfinder frame, the gesture area
+// over its window, then the controls. The strip is made before this screen subscribes, so it
+// lays itself out first on every resize: this layout reads the strip's width. The hints take no
+// input, so touches reach the gesture area under them; the tour and the hint lie above the
+// controls they point at.
+const Screen::Declaration& LumavoView::Declaration() {
+    using Screen::Kind, Screen::WithState;
+    static const Screen::Declaration declaration = [] {
+        Screen::Declaration d{"lumavo_mc", "", {}};
+        const auto add = [&d](const char* name, Screen::StateMaker made, const char* parent = "") {
+            d.nodes.push_back({.kind = Kind::Made, .name = name, .parent = parent, .withState = std::move(made)});
+        };
+        d.nodes.push_back({.kind = Kind::Clip, .name = "scenesWrapper_mc"});
+        add("scene_mc", WithState<PinWheelGirlScene>(), "scenesWrapper_mc");
+        add("sceneFadeCover_mc", WithState<SceneFadeCover>(WindowInSceneUnits()), "scenesWrapper_mc");
+        for (const char* name : COVER_NAMES)
+            d.nodes.push_back(
+                {.kind = Kind::Made, .name = name, .make = [] { return std::make_unique<Swatch>(COVER_COLOR); }});
+        d.nodes.push_back({.kind = Kind::Made, .name = "viewfinderComplete_mc",
+                           .make = [] { return std::make_unique<Viewfinder>(); }});
+        add("viewfinderHUD_mc", WithState<ViewfinderHUD>(), "viewfinderComplete_mc");
+        add("gestureButton_mc", WithState<DistanceFocalLengthControl>());
+        add("distanceZoomHUD_mc", WithState<DistanceFocalLengthHUD>());
+        add("shutterButtonWrapper_mc", WithState<ShutterButton>());
+        add("compactControls_mc", WithState<CompactControls>());
+        add("menuControlsBg_mc", WithState<MenuControlsBg>());
+        add("gestureHints_mc", WithState<GestureHints>());
+        add("explanations_mc", WithState<Explanations>());
+        add("overview_mc", WithState<Overview>());
+        add("blackMenuCover_mc", WithState<BlackMenuCover>());
+        add("mainMenu_mc", WithState<MainMenu>());
+        return d;
+    }();
+    return declaration;
+}
+
 LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
-    SetName("lumavo_mc");
-    // Stacking, bottom to top: the scene, the covers over it, the viewfinder frame, the
-    // gesture area over its window, then the controls.
-    scenesWrapper = Named(AddChild(std::make_unique<Clip>()), "scenesWrapper_mc");
+    ScreenBuilder::Build(*this, Declaration(), lumavoState);
+    scenesWrapper = At<Clip>(u"scenesWrapper_mc");
+    for (size_t i = 0; i < covers.size(); ++i) covers[i] = At<Swatch>(QString(COVER_NAMES[i]));
+    viewfinder = At<Viewfinder>(u"viewfinderComplete_mc");
+    gestureButton = At<DistanceFocalLengthControl>(u"gestureButton_mc");
+    distanceZoomHUD = At<DistanceFocalLengthHUD>(u"distanceZoomHUD_mc");
+    shutterButton = At<ShutterButton>(u"shutterButtonWrapper_mc");
+    compactControls = At<CompactControls>(u"compactControls_mc");
+    menuButton = At<MenuControlsBg>(u"menuControlsBg_mc");
+    explanations = At<Explanations>(u"explanations_mc");
+    mainMenu = At<MainMenu>(u"mainMenu_mc");
     // Only the window shows the scene; what lies under the frame and covers need not be drawn.
     scenesWrapper->SetClipRect(WindowInSceneUnits());
-    scenesWrapper->AddChild(std::make_unique<PinWheelGirlScene>(lumavoState));
-    scenesWrapper->AddChild(std::make_unique<SceneFadeCover>(lumavoState, WindowInSceneUnits()));
-    for (size_t i = 0; i < covers.size(); ++i)
-        covers[i] = Named(AddChild(std::make_unique<Swatch>(COVER_COLOR)), COVER_NAMES[i]);
-    viewfinder = AddChild(std::make_unique<Viewfinder>());
-    viewfinder->AddChild(std::make_unique<ViewfinderHUD>(lumavoState));
-    gestureButton = AddChild(std::make_unique<DistanceFocalLengthControl>(lumavoState));
-    distanceZoomHUD = AddChild(std::make_unique<DistanceFocalLengthHUD>(lumavoState));
-    shutterButton = AddChild(std::make_unique<ShutterButton>(lumavoState));
-    // The menu button with its rail, whose rail lies under the strip that sits on it.
-    auto menuControls = std::make_unique<MenuControlsBg>(lumavoState);
-    AddChild(menuControls->TakeRail());
-    // Created after the scene and before this screen subscribes, so the strip lays itself out
-    // first on every resize: this layout reads the strip's width.
-    compactControls = AddChild(std::make_unique<CompactControls>(lumavoState));
-    menuButton = AddChild(std::move(menuControls));
-    // Takes no input, so touches reach the gesture area under it.
-    AddChild(std::make_unique<GestureHints>(lumavoState));
-    // Above the controls they point at.
-    explanations = AddChild(std::make_unique<Explanations>(lumavoState));
-    AddChild(std::make_unique<Overview>(lumavoState));
-    AddChild(std::make_unique<BlackMenuCover>(lumavoState));
-    mainMenu = AddChild(std::make_unique<MainMenu>(lumavoState));
+    // The menu button's rail is a clip of its own, made with the button: it lies under the strip
+    // that sits on it.
+    AddChildAt(menuButton->TakeRail(), GetChildIndex(compactControls));
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &LumavoView::MainMenuActionHandler);
     // Subscribed before the root's start-up, which may show the Language screen at once.
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &LumavoView::ViewChangeHandler);
@@ -188,20 +206,15 @@ void LumavoView::ReportPositions() {
     if (auto* m = marker(B::SHUTTER_SPEED, "text_mc")) tour.SetShutterSpeedControl(at(m), scale(B::SHUTTER_SPEED));
     if (auto* m = marker(B::ISO, "text_mc")) tour.SetIsoControl(at(m), scale(B::ISO));
     if (auto* m = marker(B::TRIPOD, "tripodIcon_mc")) tour.SetTripodControl(at(m), scale(B::TRIPOD));
-    const DisplayObject* group = Child("distanceZoomHUD_mc");
-    const auto readOut = [&](const char* panel) -> const DisplayObject* {
-        const DisplayObject* holder = group ? group->Child(panel) : nullptr;
-        return holder ? holder->Child("hud_btn") : nullptr;
-    };
-    if (auto* m = readOut("distanceHUD_mc")) tour.SetDistanceHUD(at(m), group->ScaleX());
-    if (auto* m = readOut("zoomHUD_mc")) tour.SetZoomHUD(at(m), group->ScaleX());
-    const DisplayObject* hud = viewfinder->Child("viewfinderHUD_mc");
-    const auto hudButton = [&](const char* name) { return hud ? hud->Child(name) : nullptr; };
+    const double groupScale = distanceZoomHUD->ScaleX();
+    tour.SetDistanceHUD(at(distanceZoomHUD->DistancePanel()->At(u"hud_btn")), groupScale);
+    tour.SetZoomHUD(at(distanceZoomHUD->ZoomPanel()->At(u"hud_btn")), groupScale);
+    const DisplayObject* hud = viewfinder->At(u"viewfinderHUD_mc");
     const double viewfinderScale = viewfinder->ScaleX();
-    if (auto* m = hudButton("shutterSpeedHud_btn")) tour.SetShutterSpeedHUD(at(m), viewfinderScale);
-    if (auto* m = hudButton("apertureHud_btn")) tour.SetApertureHUD(at(m), viewfinderScale);
-    if (auto* m = hudButton("lightMeterHud_btn")) tour.SetLightMeterHUD(at(m), viewfinderScale);
-    if (auto* m = hudButton("isoHud_btn")) tour.SetIsoHUD(at(m), viewfinderScale);
+    tour.SetShutterSpeedHUD(at(hud->At(u"shutterSpeedHud_btn")), viewfinderScale);
+    tour.SetApertureHUD(at(hud->At(u"apertureHud_btn")), viewfinderScale);
+    tour.SetLightMeterHUD(at(hud->At(u"lightMeterHud_btn")), viewfinderScale);
+    tour.SetIsoHUD(at(hud->At(u"isoHud_btn")), viewfinderScale);
     tour.SetShutterButton(at(shutterButton), shutterButton->ScaleX());
 }
 

@@ -5,12 +5,19 @@
 #include <array>
 
 class CompactControls;
+class DistanceFocalLengthControl;
 class DistanceFocalLengthHUD;
 class Event;
 class Explanations;
 class LumavoState;
+class MainMenu;
+class MenuControlsBg;
+class ShutterButton;
 class Swatch;
 class Viewfinder;
+namespace Screen {
+struct Declaration;
+}
 
 // The camera screen: the viewfinder with the live scene behind it, the covers that hide the
 // scene outside the viewfinder, and the controls around it, laid out for any stage shape.
@@ -21,6 +28,7 @@ public:
     static constexpr unsigned COVER_COLOR = 0x2a2d33;
 
     explicit LumavoView(LumavoState* lumavoState);
+    static const Screen::Declaration& Declaration();
 
     void Layout();
 
@@ -38,11 +46,11 @@ private:
     Clip* scenesWrapper = nullptr;
     std::array<Swatch*, 4> covers{};  // top, right, bottom, left
     Viewfinder* viewfinder = nullptr;
-    Clip* gestureButton = nullptr;
+    DistanceFocalLengthControl* gestureButton = nullptr;
     DistanceFocalLengthHUD* distanceZoomHUD = nullptr;
+    ShutterButton* shutterButton = nullptr;
     CompactControls* compactControls = nullptr;
-    DisplayObject* menuButton = nullptr;
-    DisplayObject* mainMenu = nullptr;
-    Clip* shutterButton = nullptr;
+    MenuControlsBg* menuButton = nullptr;
+    MainMenu* mainMenu = nullptr;
     Explanations* explanations = nullptr;
 };

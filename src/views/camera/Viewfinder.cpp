@@ -1,15 +1,23 @@
 #include "views/camera/Viewfinder.h"
 
 #include "platform/Art.h"
+#include "views/screen/ScreenBuilder.h"
+
+// The window's place is read from the art, so moving it there moves the capture too.
+const Screen::Declaration& Viewfinder::Declaration() {
+    using Screen::Kind;
+    static const QRectF window = Art::ElementBounds(ART, "viewfinderWindow");
+    static const Screen::Declaration declaration{
+        "viewfinderComplete_mc", ART,
+        {
+            {.kind = Kind::Art, .element = "viewfinder"},
+            {.kind = Kind::Hit, .name = "viewfinderWindow_mc", .area = QRectF(QPointF(), window.size()),
+             .at = window.topLeft(), .inert = true},
+        }};
+    return declaration;
+}
 
 Viewfinder::Viewfinder() {
-    SetName("viewfinderComplete_mc");
-    AddChild(std::make_unique<ArtShape>(ART, "viewfinder"));
-    // The window's place is read from the art, so moving it there moves the capture too.
-    const QRectF area = Art::ElementBounds(ART, "viewfinderWindow");
-    auto marker = std::make_unique<HitArea>(QRectF(0, 0, area.width(), area.height()));
-    marker->SetName("viewfinderWindow_mc");
-    marker->SetPosition(area.x(), area.y());
-    marker->SetMouseEnabled(false);
-    window = AddChild(std::move(marker));
+    ScreenBuilder::Build(*this, Declaration());
+    window = At<HitArea>(u"viewfinderWindow_mc");
 }

@@ -2,7 +2,9 @@
 
 #include "platform/Clip.h"
 
-class HitArea;
+namespace Screen {
+struct Declaration;
+}
 
 // The viewfinder art, origin at its top-left corner, with the window through which the scene
 // is seen as the invisible rectangle viewfinderWindow_mc.
@@ -11,6 +13,7 @@ public:
     static constexpr const char* ART = "camera";
 
     Viewfinder();
+    static const Screen::Declaration& Declaration();
     DisplayObject* Window() const { return window; }
 
 private:
