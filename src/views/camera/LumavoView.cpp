@@ -80,13 +80,13 @@ LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     scenesWrapper = At<Clip>(u"scenesWrapper_mc");
     for (size_t i = 0; i < covers.size(); ++i) covers[i] = At<Swatch>(QString(COVER_NAMES[i]));
     viewfinder = At<Viewfinder>(u"viewfinderComplete_mc");
-    gestureButton = At<DistanceFocalLengthControl>(u"gestureButton_mc");
+    gestureButton = At<Clip>(u"gestureButton_mc");
     distanceZoomHUD = At<DistanceFocalLengthHUD>(u"distanceZoomHUD_mc");
-    shutterButton = At<ShutterButton>(u"shutterButtonWrapper_mc");
+    shutterButton = At<Clip>(u"shutterButtonWrapper_mc");
     compactControls = At<CompactControls>(u"compactControls_mc");
     menuButton = At<MenuControlsBg>(u"menuControlsBg_mc");
     explanations = At<Explanations>(u"explanations_mc");
-    mainMenu = At<MainMenu>(u"mainMenu_mc");
+    mainMenu = At(u"mainMenu_mc");
     // Only the window shows the scene; what lies under the frame and covers need not be drawn.
     scenesWrapper->SetClipRect(WindowInSceneUnits());
     // The menu button's rail is a clip of its own, made with the button: it lies under the strip

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <array>
 
 class CompactControls;
-class DistanceFocalLengthControl;
 class DistanceFocalLengthHUD;
 class Event;
 class Explanations;
 class LumavoState;
-class MainMenu;
 class MenuControlsBg;
-class ShutterButton;
 class Swatch;
 class Viewfinder;
-namespace Screen {
-struct Declaration;
-}
 
 // The camera screen: the viewfinder with the live scene behind it, the covers that hide the
 // scene outside the viewfinder, and the controls around it, laid out for any stage shape.
@@ -46,11 +41,11 @@ private:
     Clip* scenesWrapper = nullptr;
     std::array<Swatch*, 4> covers{};  // top, right, bottom, left
     Viewfinder* viewfinder = nullptr;
-    DistanceFocalLengthControl* gestureButton = nullptr;
+    Clip* gestureButton = nullptr;
     DistanceFocalLengthHUD* distanceZoomHUD = nullptr;
-    ShutterButton* shutterButton = nullptr;
+    Clip* shutterButton = nullptr;
     CompactControls* compactControls = nullptr;
     MenuControlsBg* menuButton = nullptr;
-    MainMenu* mainMenu = nullptr;
+    DisplayObject* mainMenu = nullptr;
     Explanations* explanations = nullptr;
 };

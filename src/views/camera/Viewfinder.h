@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-
-namespace Screen {
-struct Declaration;
-}
+#include "views/screen/ScreenDeclaration.h"
 
 // The viewfinder art, origin at its top-left corner, with the window through which the scene
 // is seen as the invisible rectangle viewfinderWindow_mc.

@@ -19,9 +19,8 @@ const Screen::Declaration& AmountMeter::Declaration() {
 
 AmountMeter::AmountMeter() {
     ScreenBuilder::Build(*this, Declaration());
-    trough = At(u"trough_mc");
     fill = At(u"fill_mc");
-    meterWidth = trough->Width();
+    meterWidth = At(u"trough_mc")->Width();
     Init();
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
-
-namespace Screen {
-struct Declaration;
-}
+#include "views/screen/ScreenDeclaration.h"
 
 // A bar in a groove: the fill grows from the left with the amount, in blue while its setting is
 // being changed and in grey at rest.
@@ -29,7 +26,6 @@ public:
     DisplayObject* Fill() const { return fill; }
 
 private:
-    DisplayObject* trough = nullptr;
     DisplayObject* fill = nullptr;
     double meterWidth = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <QString>
 
@@ -9,9 +10,6 @@
 class LumavoState;
 class MouseEvent;
 class TouchEvent;
-namespace Screen {
-struct Declaration;
-}
 
 // The invisible area over the viewfinder window that turns touches into the distance (a
 // one-finger vertical drag, viewfinder view only) and the focal length (a two-finger pinch, any

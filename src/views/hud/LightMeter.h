@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class Event;
 class LumavoState;
-namespace Screen {
-struct Declaration;
-}
 
 // The viewfinder's exposure scale: the arrow stands at the exposure value, one stop every
 // STOP_WIDTH units, and blinks at an end of the scale when the exposure is off it.

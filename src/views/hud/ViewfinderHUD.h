@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <QString>
 
@@ -8,9 +9,6 @@ class Event;
 class LightMeter;
 class LumavoState;
 class TextField;
-namespace Screen {
-struct Declaration;
-}
 
 // The read-out line inside the viewfinder: shutter speed, aperture, ISO and the light meter, as
 // the exposure calculation leaves them. During the Explanations tour each part asks for its
