@@ -19,6 +19,8 @@
 namespace {
 constexpr QRgb OPAQUE_BLACK = 0xFF000000;
 constexpr QRgb TRANSPARENT = 0x00000000;
+// Background, subject and composite; the later steps draw on the pixels of the first two.
+constexpr int PHOTO_BUFFERS = 3;
 
 // A drawing takes the source as it stands, whatever the screens around it do to hide or fade
 // it: the camera screen is hidden while the shutter is open, and that is when it is captured.
@@ -111,6 +113,7 @@ PhotoProcessor::PhotoProcessor(CameraSettings& settings, PhotoScreens& screens) 
     // Wakes the audio output now, so the first shutter sound starts without a lag.
     silentSound.Play();
     if (DisplayObject* container = screens.PhotoContainer()) brightness = container->GetColorTransform();
+    Clock::Current().DelayedCall(WARM_UP_SECONDS, this, &PhotoProcessor::WarmUp);
 }
 
 PhotoProcessor::~PhotoProcessor() { Clock::Current().ForgetOwner(this); }
@@ -134,6 +137,30 @@ std::shared_ptr<BitmapData> PhotoProcessor::NewBuffer(int width, int height, boo
 }
 
 void PhotoProcessor::ReleaseSpareImages() { spareImages.clear(); }
+
+QSize PhotoProcessor::PhotoSize(const PhotoScreens::CameraLayers& layers) {
+    const DisplayObject& viewfinder = *layers.viewfinder;
+    const DisplayObject& window = *layers.window;
+    return {static_cast<int>(window.Width() * viewfinder.ScaleX()), static_cast<int>(window.Height() * viewfinder.ScaleY())};
+}
+
+void PhotoProcessor::WarmUp() {
+    const Clock& clock = Clock::Current();
+    const bool underWay = clock.HasDelayedCall(this, MethodKey(&PhotoProcessor::ShutterClosed)) ||
+                          clock.HasDelayedCall(this, MethodKey(&PhotoProcessor::Render));
+    const PhotoScreens::CameraLayers layers = screens.Camera();
+    if (photo || underWay || !spareImages.empty() || !layers.Complete()) return;
+    const QSize size = PhotoSize(layers);
+    if (size.isEmpty()) return;
+    for (int i = 0; i < PHOTO_BUFFERS; ++i) {
+        // One pass on one thread: bands on other cores would only queue up for the page faults.
+        QImage image = NewPixelImage(size.width(), size.height());
+        image.fill(Qt::transparent);
+        spareImages.push_back(std::move(image));
+    }
+    screens.Prepare();
+    Clock::Current().DelayedCall(SPARE_SECONDS, this, &PhotoProcessor::ReleaseSpareImages);
+}
 
 BitmapData* PhotoProcessor::FinalPhoto() const { return photo ? photo->final.get() : nullptr; }
 
@@ -218,8 +245,9 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     const DisplayObject& window = *layers.window;
     const double sx = viewfinder.ScaleX();
     const double sy = viewfinder.ScaleY();
-    const int w = static_cast<int>(window.Width() * sx);
-    const int h = static_cast<int>(window.Height() * sy);
+    const QSize size = PhotoSize(layers);
+    const int w = size.width();
+    const int h = size.height();
     Photo& p = photo.emplace();
     p.container = &container;
     p.capture = QTransform::fromTranslate(-(viewfinder.X() + window.X() * sx), -(viewfinder.Y() + window.Y() * sy));

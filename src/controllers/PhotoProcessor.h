@@ -36,6 +36,8 @@ public:
     static constexpr double LEVELS_PER_STOP = 51;
     static constexpr double ISO_ADJUSTMENT_PER_STEP = 4;
     static constexpr double SPARE_SECONDS = 60;
+    // After start-up, when the app is likely idle and no photo has been asked for yet.
+    static constexpr double WARM_UP_SECONDS = 1;
 
     PhotoProcessor(CameraSettings& settings, PhotoScreens& screens);
     ~PhotoProcessor() override;
@@ -72,10 +74,15 @@ private:
         Bitmap* finalBitmap = nullptr;
     };
 
+    // Makes ahead what the first photo would pay for on its own: its buffers' memory, faulted in
+    // at the photo's size and kept as spare pixels, and what the screens make on first use.
+    void WarmUp();
     void ShutterClosed();
     void Render();
     void MakePhoto(DisplayObject& container, const PhotoScreens::CameraLayers& layers);
     void DeletePhoto();
+    // The size of a photo of the window as the camera screen shows it now.
+    static QSize PhotoSize(const PhotoScreens::CameraLayers& layers);
     std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor);
     void ReleaseSpareImages();
 

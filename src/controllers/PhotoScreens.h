@@ -34,6 +34,8 @@ public:
     virtual void HideDeveloping() = 0;
     // The grain laid over the photo, stretched to its size.
     virtual std::unique_ptr<DisplayObject> NewGrain() const = 0;
+    // Makes now what the first photo's screens would otherwise make on first use.
+    virtual void Prepare() {}
     // The photo is done: show it.
     virtual void PhotoReady() = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     void ShowDeveloping() override { calls.push_back("developing"); }
     void HideDeveloping() override { calls.push_back("not developing"); }
     std::unique_ptr<DisplayObject> NewGrain() const override { return std::make_unique<Clip>(); }
+    void Prepare() override { calls.push_back("prepared"); }
     void PhotoReady() override { calls.push_back("ready"); }
 
     mutable Clip screen;
@@ -97,4 +99,35 @@ TEST(PhotoPipeline, AScreenMissingALayerMakesNoPhotoButStillShowsTheResult) {
     EXPECT_EQ(p.processor.FinalPhoto(), nullptr);
     EXPECT_EQ(p.screens.calls.back(), "ready");
     EXPECT_EQ(p.screens.container.NumChildren(), 0);
+}
+
+// The warm-up after start-up comes only to an idle pipeline: not over a photo still shown nor
+// one under way. A photo made on the warmed-up pixels is the photo made without them.
+TEST(PhotoPipeline, WarmsUpOnlyWhenIdleAndLeavesThePhotoAsItIs) {
+    struct Case {
+        const char* name;
+        double pressAt;
+        bool warmed;
+    };
+    const double exposure = PhotoProcessor::MIN_EXPOSURE_TIME + PhotoProcessor::WAIT_TIME;
+    const Case cases[] = {
+        {"photo shown", 0, false},
+        {"shutter open", PhotoProcessor::WARM_UP_SECONDS - exposure / 2, false},
+        {"idle", PhotoProcessor::WARM_UP_SECONDS + 0.5, true},
+    };
+    QImage unwarmed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pipeline p;
+        p.run.Advance(c.pressAt);
+        p.processor.Expose();
+        p.run.Advance(exposure);
+        p.run.Advance(std::max(0.0, PhotoProcessor::WARM_UP_SECONDS + 0.1 - p.run.GetClock().Now()));
+        const bool warmed = std::count(p.screens.calls.begin(), p.screens.calls.end(), "prepared") == 1;
+        EXPECT_EQ(warmed, c.warmed);
+        ASSERT_NE(p.processor.FinalPhoto(), nullptr);
+        const QImage photo = p.processor.FinalPhoto()->Image();
+        if (unwarmed.isNull()) unwarmed = photo;
+        EXPECT_EQ(photo, unwarmed);
+    }
 }

@@ -75,4 +75,6 @@ void RootPhotoScreens::HideDeveloping() { Park(parkedWait, wait); }
 
 std::unique_ptr<DisplayObject> RootPhotoScreens::NewGrain() const { return std::make_unique<IsoNoise>(); }
 
+void RootPhotoScreens::Prepare() { IsoNoise::Texture(); }
+
 void RootPhotoScreens::PhotoReady() { root.SetCurrentView(LumavoState::PHOTO_VIEW); }
