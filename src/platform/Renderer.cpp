@@ -113,6 +113,18 @@ void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTrans
 void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
     std::vector<std::function<void()>> jobs;
     for (const auto& child : stage.children) CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), jobs);
+    RunPreparations(jobs);
+}
+
+void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
+    std::vector<std::function<void()>> jobs;
+    const QTransform toDevice = object.ConcatenatedMatrix();
+    for (const auto& child : object.children)
+        CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), jobs);
+    RunPreparations(jobs);
+}
+
+void Renderer::RunPreparations(const std::vector<std::function<void()>>& jobs) {
     RowBands::Run(int(jobs.size()), 1, [&](int first, int end) {
         for (int i = first; i < end; ++i) jobs[size_t(i)]();
     });

@@ -42,6 +42,8 @@ public:
     // Makes, on the pixel threads at once, the pictures that drawing the children of `stage`
     // onto it would make one after the other; the drawing then finds them.
     static void Prepare(const DisplayObject& stage, QSize stageSize);
+    // The same for the children of `object`, hidden, as if it were shown where it stands.
+    static void PrepareHidden(const DisplayObject& object, QSize stageSize);
 
 private:
     // Where an object is drawn and how opaque; nothing when it cannot be seen.
@@ -53,6 +55,7 @@ private:
                                            double parentAlpha);
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                     std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
+    static void RunPreparations(const std::vector<std::function<void()>>& jobs);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
     static void DrawOwn(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

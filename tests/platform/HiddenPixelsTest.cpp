@@ -1,6 +1,7 @@
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/Swatch.h"
 #include "support/PixelFixtures.h"
@@ -101,6 +102,25 @@ TEST_F(HiddenPixelsTest, AScreenShownAgainLooksAsItDidBeforeItsPicturesWent) {
     // Drawn directly first, then from pictures made again.
     for (int i = 0; i < 3; ++i) EXPECT_LE(WorstDifference(Frame(), before), 1) << "frame " << i;
     EXPECT_EQ(Holding(screen), ALL);
+}
+
+// A hidden screen's art made ahead where the screen stands: shown, the screen draws from that
+// raster and looks as it does when its art is made on the way.
+TEST_F(HiddenPixelsTest, AHiddenScreenPreparedAheadDrawsFromItsRasterAsItWouldWithout) {
+    const Screen screen = AddScreen(stage);
+    screen.root->SetScale(0.8);
+    const QImage drawn = Frame();
+    screen.root->SetVisible(false);
+    Frame();
+    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
+    ASSERT_EQ(Holding(screen), NONE);
+    Renderer::PrepareHidden(*screen.root, QSize(stage.StageWidth(), stage.StageHeight()));
+    const DisplayObject& art = *screen.keepers[0];
+    ASSERT_TRUE(art.HoldsKeptPixels());
+    // Nothing is left to make for the art where it is shown.
+    EXPECT_FALSE(art.PreparePixels(art.ConcatenatedMatrix(), QRect(0, 0, stage.StageWidth(), stage.StageHeight())));
+    screen.root->SetVisible(true);
+    EXPECT_LE(WorstDifference(Frame(), drawn), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "controllers/PhotoProcessor.h"
 #include "events/LVEvent.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
 #include "views/LumavoState.h"
 #include "views/photo/IsoNoise.h"
 #include "views/photo/ProcessingPhotoWait.h"
@@ -75,6 +77,14 @@ void RootPhotoScreens::HideDeveloping() { Park(parkedWait, wait); }
 
 std::unique_ptr<DisplayObject> RootPhotoScreens::NewGrain() const { return std::make_unique<IsoNoise>(); }
 
-void RootPhotoScreens::Prepare() { IsoNoise::Texture(); }
+void RootPhotoScreens::Prepare() {
+    IsoNoise::Texture();
+    // The art of the photo view around the container: its first frame then finds it made.
+    const Stage* stage = root.GetStage();
+    DisplayObject* view = root.photo;
+    while (view && view->Parent() != &root) view = view->Parent();
+    if (stage && view && !view->Visible())
+        Renderer::PrepareHidden(*view, QSize(stage->StageWidth(), stage->StageHeight()));
+}
 
 void RootPhotoScreens::PhotoReady() { root.SetCurrentView(LumavoState::PHOTO_VIEW); }
