@@ -31,6 +31,7 @@
 #include "views/photo/ShutterButton.h"
 #include "views/photo/ShutterCurtain.h"
 #include "views/photo/SnappedPhotoView.h"
+#include "views/scene/PinWheelGirlScene.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
 #include "views/ShutterSpeedControl.h"
@@ -161,6 +162,7 @@ TEST_P(DeclaredScreens, NameOnlyElementsOfTheirArt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                          ::testing::Values(Screen_{"Overview", &Overview::Declaration},
+                                           Screen_{"PinWheelGirlScene", &PinWheelGirlScene::Declaration},
                                            Screen_{"SnappedPhotoView", &SnappedPhotoView::Declaration},
                                            Screen_{"PhotoFeedback", &PhotoFeedback::Declaration},
                                            Screen_{"ShutterButton", &ShutterButton::Declaration},

@@ -21,28 +21,33 @@ constexpr int BLUR_FRAMES = DerivedPictures::BACKGROUND_FRAMES;
 constexpr double GIRL_SCALE = 0.267;
 }  // namespace
 
-std::unique_ptr<Clip> PinWheelGirlScene::BuildContent() {
-    auto content = std::make_unique<Clip>();
-    auto* background = content->AddChild(std::make_unique<Clip>());
-    background->SetName("background_mc");
-    auto* blurs = background->AddChild(std::make_unique<Clip>(BLUR_FRAMES));
-    blurs->SetName("backgroundBlurs_mc");
-    auto* sharp = blurs->AddChild(std::make_unique<ArtShape>(SCENE_ART, "background"));
-    blurs->PlaceOnFrames(sharp, 1, 1);
-    for (int frame = 2; frame <= BLUR_FRAMES; ++frame) {
-        auto* blurred = blurs->AddChild(DerivedArt::Show(DerivedPictures::BackgroundBlur(frame)));
-        blurs->PlaceOnFrames(blurred, frame, frame);
-    }
-    auto* subject = content->AddChild(std::make_unique<Clip>());
-    subject->SetName("subject_mc");
-    subject->SetScale(GIRL_SCALE);
-    auto* darkness = content->AddChild(std::make_unique<ArtShape>(SCENE_ART, "darkness_mc"));
-    darkness->SetName("darkness_mc");
-    return content;
+const Screen::Declaration& PinWheelGirlScene::Declaration() {
+    static const Screen::Declaration declaration = [] {
+        using Screen::Kind;
+        const QString blurs = "content_mc/background_mc/backgroundBlurs_mc";
+        Screen::Declaration d{"scene_mc", SCENE_ART, {
+            {.kind = Kind::Clip, .name = "content_mc"},
+            {.kind = Kind::Clip, .name = "background_mc", .parent = "content_mc"},
+            {.kind = Kind::Clip, .name = "backgroundBlurs_mc", .parent = "content_mc/background_mc",
+             .totalFrames = BLUR_FRAMES},
+            {.kind = Kind::Art, .parent = blurs, .element = "background"},
+        }};
+        for (int frame = 2; frame <= BLUR_FRAMES; ++frame)
+            d.nodes.push_back({.kind = Kind::Made, .parent = blurs,
+                               .make = [frame] { return DerivedArt::Show(DerivedPictures::BackgroundBlur(frame)); }});
+        d.nodes.push_back({.kind = Kind::Clip, .name = "subject_mc", .parent = "content_mc"});
+        d.nodes.push_back({.kind = Kind::Made, .name = "girl", .parent = "content_mc/subject_mc",
+                           .make = [] { return std::make_unique<SubjectFigure>([](double) {}); }});
+        d.nodes.push_back({.kind = Kind::Art, .name = "darkness_mc", .parent = "content_mc", .element = "darkness_mc"});
+        return d;
+    }();
+    return declaration;
 }
 
-PinWheelGirlScene::PinWheelGirlScene(LumavoState* lumavoState) : SceneBase(lumavoState, BuildContent()) {
-    girl = subject_mc->AddChild(std::make_unique<SubjectFigure>([this](double speed) { SetSubjectSpeed(speed); }));
+PinWheelGirlScene::PinWheelGirlScene(LumavoState* lumavoState)
+    : SceneBase(lumavoState, Declaration()), girl(At<SubjectFigure>(u"content_mc/subject_mc/girl")) {
+    subject_mc->SetScale(GIRL_SCALE);
+    girl->ReportSpeedTo([this](double speed) { SetSubjectSpeed(speed); });
 }
 
 void PinWheelGirlScene::Init() {

@@ -11,6 +11,8 @@ class PinWheelGirlScene : public SceneBase {
 public:
     explicit PinWheelGirlScene(LumavoState* lumavoState);
 
+    static const Screen::Declaration& Declaration();
+
     SubjectFigure* Girl() const { return girl; }
     void SetSubjectSpeed(double speed);
     // The background blur for the aperture, and the pinwheel for the shutter speed, of a photo.
@@ -23,9 +25,8 @@ protected:
     void Init() override;
 
 private:
-    static std::unique_ptr<Clip> BuildContent();
     void LightingChangeHandler(Event& event);
     void ViewChangeHandler(Event& event);
 
-    SubjectFigure* girl = nullptr;
+    SubjectFigure* girl;
 };

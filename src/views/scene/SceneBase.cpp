@@ -7,19 +7,21 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 
-SceneBase::SceneBase(LumavoState* lumavoState, std::unique_ptr<Clip> content) : lumavoState(lumavoState) {
-    SetName("scene_mc");
-    content_mc = AddChild(std::move(content));
-    content_mc->SetName("content_mc");
+SceneBase::SceneBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
+    : lumavoState(lumavoState),
+      content_mc((ScreenBuilder::Build(*this, declaration, lumavoState), At<Clip>(u"content_mc"))),
+      subject_mc(At<Clip>(u"content_mc/subject_mc")),
+      background_mc(At<Clip>(u"content_mc/background_mc")),
+      backgroundBlurs_mc(At<Clip>(u"content_mc/background_mc/backgroundBlurs_mc")),
+      darkness_mc(At<DisplayObject>(u"content_mc/darkness_mc")) {
+    for (int frame = 1; frame <= backgroundBlurs_mc->NumChildren(); ++frame)
+        backgroundBlurs_mc->PlaceOnFrames(backgroundBlurs_mc->GetChildAt(frame - 1), frame, frame);
     // The hand-held wobble moves the scene by fractions of a pixel a frame; at whole pixels,
     // as its pictures are drawn anyway, the window is repainted only when it has moved one.
     content_mc->SetPixelSnapping(true);
-    subject_mc = content_mc->Child<Clip>("subject_mc");
-    background_mc = content_mc->Child<Clip>("background_mc");
-    backgroundBlurs_mc = background_mc ? background_mc->Child<Clip>("backgroundBlurs_mc") : nullptr;
-    darkness_mc = content_mc->Child("darkness_mc");
     wobbleDefaultX = static_cast<int>(content_mc->X());
     wobbleDefaultY = static_cast<int>(content_mc->Y());
     // Set-up waits for the root to be on the stage, after its start-up.

@@ -2,19 +2,21 @@
 
 #include "platform/Clip.h"
 #include "platform/Sound.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class Event;
 class LumavoState;
 
 // The live scene behind the viewfinder: previews zoom, distance and the background blur they
 // give, and trembles like a hand-held camera until it stands on a tripod. Its content must hold
-// content_mc with subject_mc, background_mc (with the 13-frame backgroundBlurs_mc) and darkness_mc.
+// content_mc with subject_mc, background_mc (with the 13-frame backgroundBlurs_mc, one child a
+// frame) and darkness_mc.
 class SceneBase : public Clip {
 public:
     static constexpr int wobbleRangeDistance = 9;
     static constexpr double wobbleRangeTime = 0.5;
 
-    SceneBase(LumavoState* lumavoState, std::unique_ptr<Clip> content);
+    SceneBase(LumavoState* lumavoState, const Screen::Declaration& declaration);
     ~SceneBase() override;
 
     double WobbleIntensity() const { return wobbleIntensity; }
@@ -26,11 +28,11 @@ protected:
     void PreviewBackgroundBlur();
 
     LumavoState* lumavoState;
-    Clip* content_mc = nullptr;
-    Clip* subject_mc = nullptr;
-    Clip* background_mc = nullptr;
-    Clip* backgroundBlurs_mc = nullptr;
-    DisplayObject* darkness_mc = nullptr;
+    Clip* content_mc;
+    Clip* subject_mc;
+    Clip* background_mc;
+    Clip* backgroundBlurs_mc;
+    DisplayObject* darkness_mc;
 
 private:
     void SetUp();

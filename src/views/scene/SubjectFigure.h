@@ -3,6 +3,7 @@
 #include "platform/Clip.h"
 
 #include <functional>
+#include <utility>
 
 class Pinwheel;
 
@@ -17,6 +18,7 @@ public:
 
     // `reportSpeed` receives every speed the timeline sets.
     explicit SubjectFigure(std::function<void(double)> reportSpeed);
+    void ReportSpeedTo(std::function<void(double)> report) { reportSpeed = std::move(report); }
 
     Pinwheel* GetPinwheel() const { return pinwheel; }
     Clip* Head() const { return head; }
