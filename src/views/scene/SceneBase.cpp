@@ -7,12 +7,11 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
-#include "views/screen/ScreenBuilder.h"
-
 
 SceneBase::SceneBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
     : lumavoState(lumavoState),
-      content_mc((ScreenBuilder::Build(*this, declaration, lumavoState), At<Clip>(u"content_mc"))),
+      built(ScreenBuilder::Build(*this, declaration, lumavoState)),
+      content_mc(At<Clip>(u"content_mc")),
       subject_mc(At<Clip>(u"content_mc/subject_mc")),
       background_mc(At<Clip>(u"content_mc/background_mc")),
       backgroundBlurs_mc(At<Clip>(u"content_mc/background_mc/backgroundBlurs_mc")),

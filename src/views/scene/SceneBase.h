@@ -2,7 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Sound.h"
-#include "views/screen/ScreenDeclaration.h"
+#include "views/screen/ScreenBuilder.h"
 
 class Event;
 class LumavoState;
@@ -28,6 +28,7 @@ protected:
     void PreviewBackgroundBlur();
 
     LumavoState* lumavoState;
+    BuiltScreen built;
     Clip* content_mc;
     Clip* subject_mc;
     Clip* background_mc;
