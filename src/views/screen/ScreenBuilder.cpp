@@ -71,7 +71,8 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
             object->SetMouseChildren(false);
         }
         if (node.hidden) object->SetVisible(false);
-        if (auto* field = dynamic_cast<TextField*>(object); field && node.kind == Screen::Kind::Text) {
+        if (node.kind == Screen::Kind::Text) {
+            auto* field = static_cast<TextField*>(object);
             field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));
             if (node.size.width() > 0) field->SetFieldWidth(node.size.width());
             if (node.size.height() > 0) field->SetFieldHeight(node.size.height());
