@@ -73,8 +73,9 @@ QString NameOf(const Screen::Node& node) {
 }
 
 // Each declared child, in the declared order, under its declared parent and of its declared
-// kind. A screen may add children of its own between them.
-void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaration& declaration) {
+// kind, and held by the member it is bound to. A screen may add children of its own between them.
+void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaration& declaration,
+                           const DisplayObject* owner = nullptr) {
     EXPECT_EQ(screen.Name(), declaration.name);
     std::map<const DisplayObject*, int> next;  // per parent: the index after the last match
     for (const Screen::Node& node : declaration.nodes) {
@@ -89,6 +90,9 @@ void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaratio
             if (child.Name() == name && IsOfKind(child, node)) found = i;
         }
         ASSERT_GE(found, 0) << "not found after child " << from << " in order, or of another kind";
+        if (node.bind) {
+            EXPECT_EQ(node.bind.Get(owner ? *owner : screen), parent->GetChildAt(found)) << "member";
+        }
         // The backdrop is three children: the background and its two corners.
         from = found + (node.kind == Kind::Backdrop ? 3 : 1);
     }
@@ -97,6 +101,7 @@ void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaratio
 struct Screen_ {
     const char* name;
     const Screen::Declaration& (*declaration)();
+    const char* owner = nullptr;  // whose members its children are bound to, when not its own
 };
 
 class DeclaredScreens : public ::testing::TestWithParam<Screen_> {};
@@ -133,6 +138,50 @@ TEST(DeclaredTree, TellsEveryDifferenceFromTheDeclaration) {
         EXPECT_GT(failures(nodes), 0);
 }
 
+namespace {
+// A screen whose members are bound to its children; `late` is declared after the build, so its
+// own initialiser clears what the build put there.
+struct BoundCard : Clip {
+    explicit BoundCard(const Screen::Declaration& declaration) : built(ScreenBuilder::Build(*this, declaration)) {}
+    TextField* title = nullptr;
+    HitArea* tap = nullptr;
+    BuiltScreen built;
+    TextField* late = nullptr;
+};
+}  // namespace
+
+TEST(DeclaredTree, TellsAMemberThatDoesNotHoldItsChild) {
+    const Screen::Declaration declaration{
+        "card", "",
+        {{.kind = Kind::Text, .name = "title_txt", .bind = &BoundCard::title},
+         {.kind = Kind::Hit, .name = "tap_btn", .bind = &BoundCard::tap, .area = {0, 0, 10, 10}}}};
+    const BoundCard card(declaration);
+    ExpectBuiltAsDeclared(card, declaration);
+
+    Screen::Declaration cleared = declaration;
+    cleared.nodes[0].bind = &BoundCard::late;
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        ExpectBuiltAsDeclared(BoundCard(cleared), cleared);
+    }
+    EXPECT_EQ(results.size(), 1);
+}
+
+// A child of another class than its member's, or bound to a member of another screen's class, is
+// a fault in the program: the build stops with the child's path.
+TEST(DeclaredTreeDeathTest, StopsOnAChildOfAnotherClassThanItsMember) {
+    const Screen::Declaration wrongChild{
+        "card", "", {{.kind = Kind::Clip, .name = "box_mc"}, {.kind = Kind::Clip, .name = "title_txt",
+                                                              .bind = &BoundCard::title, .parent = "box_mc"}}};
+    EXPECT_DEATH(BoundCard{wrongChild}, "box_mc/title_txt");
+    const Screen::Declaration wrongScreen{"card", "", {{.kind = Kind::Text, .name = "title_txt",
+                                                        .bind = &BoundCard::title}}};
+    Clip other;
+    EXPECT_DEATH(ScreenBuilder::Build(other, wrongScreen), "title_txt");
+}
+
 // The photo's two covers stand on the root only while a photo is taken: checked as built.
 TEST(DeclaredPhotoCovers, AreBuiltAsDeclared) {
     LumavoApp app;
@@ -145,7 +194,9 @@ TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
     const Screen::Declaration& declaration = GetParam().declaration();
     const DisplayObject* screen = app.Find(declaration.name);
     ASSERT_NE(screen, nullptr);
-    ExpectBuiltAsDeclared(*screen, declaration);
+    const DisplayObject* owner = GetParam().owner ? app.Find(GetParam().owner) : screen;
+    ASSERT_NE(owner, nullptr);
+    ExpectBuiltAsDeclared(*screen, declaration, owner);
 }
 
 // A renamed or deleted element would draw nothing, or put what it anchors at the art's origin.
@@ -174,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                                            Screen_{"LanguageSelector", &LanguageSelector::Declaration},
                                            Screen_{"MainMenu", &MainMenu::Declaration},
                                            Screen_{"MenuControlsBg", &MenuControlsBg::Declaration},
-                                           Screen_{"ControlsRail", &MenuControlsBg::RailDeclaration},
+                                           Screen_{"ControlsRail", &MenuControlsBg::RailDeclaration, "menuControlsBg_mc"},
                                            Screen_{"BlackMenuCover", &BlackMenuCover::Declaration},
                                            Screen_{"CompactControls", &CompactControls::Declaration},
                                            Screen_{"CameraScreen", &LumavoView::Declaration},

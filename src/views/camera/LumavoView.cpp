@@ -48,28 +48,30 @@ const Screen::Declaration& LumavoView::Declaration() {
     using Screen::Kind, Screen::WithState;
     static const Screen::Declaration declaration = [] {
         Screen::Declaration d{"lumavo_mc", "", {}};
-        const auto add = [&d](const char* name, Screen::StateMaker made, const char* parent = "") {
-            d.nodes.push_back({.kind = Kind::Made, .name = name, .parent = parent, .withState = std::move(made)});
+        const auto add = [&d](const char* name, Screen::StateMaker made, Screen::Binding bind = {},
+                              const char* parent = "") {
+            d.nodes.push_back({.kind = Kind::Made, .name = name, .bind = std::move(bind), .parent = parent,
+                               .withState = std::move(made)});
         };
-        d.nodes.push_back({.kind = Kind::Clip, .name = "scenesWrapper_mc"});
-        add("scene_mc", WithState<PinWheelGirlScene>(), "scenesWrapper_mc");
-        add("sceneFadeCover_mc", WithState<SceneFadeCover>(WindowInSceneUnits()), "scenesWrapper_mc");
+        d.nodes.push_back({.kind = Kind::Clip, .name = "scenesWrapper_mc", .bind = &LumavoView::scenesWrapper});
+        add("scene_mc", WithState<PinWheelGirlScene>(), {}, "scenesWrapper_mc");
+        add("sceneFadeCover_mc", WithState<SceneFadeCover>(WindowInSceneUnits()), {}, "scenesWrapper_mc");
         for (const char* name : COVER_NAMES)
             d.nodes.push_back(
                 {.kind = Kind::Made, .name = name, .make = [] { return std::make_unique<Swatch>(COVER_COLOR); }});
-        d.nodes.push_back({.kind = Kind::Made, .name = "viewfinderComplete_mc",
+        d.nodes.push_back({.kind = Kind::Made, .name = "viewfinderComplete_mc", .bind = &LumavoView::viewfinder,
                            .make = [] { return std::make_unique<Viewfinder>(); }});
-        add("viewfinderHUD_mc", WithState<ViewfinderHUD>(), "viewfinderComplete_mc");
-        add("gestureButton_mc", WithState<DistanceFocalLengthControl>());
-        add("distanceZoomHUD_mc", WithState<DistanceFocalLengthHUD>());
-        add("shutterButtonWrapper_mc", WithState<ShutterButton>());
-        add("compactControls_mc", WithState<CompactControls>());
-        add("menuControlsBg_mc", WithState<MenuControlsBg>());
+        add("viewfinderHUD_mc", WithState<ViewfinderHUD>(), {}, "viewfinderComplete_mc");
+        add("gestureButton_mc", WithState<DistanceFocalLengthControl>(), &LumavoView::gestureButton);
+        add("distanceZoomHUD_mc", WithState<DistanceFocalLengthHUD>(), &LumavoView::distanceZoomHUD);
+        add("shutterButtonWrapper_mc", WithState<ShutterButton>(), &LumavoView::shutterButton);
+        add("compactControls_mc", WithState<CompactControls>(), &LumavoView::compactControls);
+        add("menuControlsBg_mc", WithState<MenuControlsBg>(), &LumavoView::menuButton);
         add("gestureHints_mc", WithState<GestureHints>());
-        add("explanations_mc", WithState<Explanations>());
+        add("explanations_mc", WithState<Explanations>(), &LumavoView::explanations);
         add("overview_mc", WithState<Overview>());
         add("blackMenuCover_mc", WithState<BlackMenuCover>());
-        add("mainMenu_mc", WithState<MainMenu>());
+        add("mainMenu_mc", WithState<MainMenu>(), &LumavoView::mainMenu);
         return d;
     }();
     return declaration;
@@ -77,16 +79,7 @@ const Screen::Declaration& LumavoView::Declaration() {
 
 LumavoView::LumavoView(LumavoState* lumavoState) : lumavoState(lumavoState) {
     ScreenBuilder::Build(*this, Declaration(), lumavoState);
-    scenesWrapper = At<Clip>(u"scenesWrapper_mc");
     for (size_t i = 0; i < covers.size(); ++i) covers[i] = At<Swatch>(QString(COVER_NAMES[i]));
-    viewfinder = At<Viewfinder>(u"viewfinderComplete_mc");
-    gestureButton = At<Clip>(u"gestureButton_mc");
-    distanceZoomHUD = At<DistanceFocalLengthHUD>(u"distanceZoomHUD_mc");
-    shutterButton = At<Clip>(u"shutterButtonWrapper_mc");
-    compactControls = At<CompactControls>(u"compactControls_mc");
-    menuButton = At<MenuControlsBg>(u"menuControlsBg_mc");
-    explanations = At<Explanations>(u"explanations_mc");
-    mainMenu = At(u"mainMenu_mc");
     // Only the window shows the scene; what lies under the frame and covers need not be drawn.
     scenesWrapper->SetClipRect(WindowInSceneUnits());
     // The menu button's rail is a clip of its own, made with the button: it lies under the strip

@@ -11,13 +11,12 @@ const Screen::Declaration& Viewfinder::Declaration() {
         "viewfinderComplete_mc", ART,
         {
             {.kind = Kind::Art, .element = "viewfinder"},
-            {.kind = Kind::Hit, .name = "viewfinderWindow_mc", .area = QRectF(QPointF(), window.size()),
-             .at = window.topLeft(), .inert = true},
+            {.kind = Kind::Hit, .name = "viewfinderWindow_mc", .bind = &Viewfinder::window,
+             .area = QRectF(QPointF(), window.size()), .at = window.topLeft(), .inert = true},
         }};
     return declaration;
 }
 
 Viewfinder::Viewfinder() {
     ScreenBuilder::Build(*this, Declaration());
-    window = At<HitArea>(u"viewfinderWindow_mc");
 }

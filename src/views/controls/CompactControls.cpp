@@ -76,8 +76,9 @@ const Screen::Declaration& CompactControls::Declaration() {
             d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = button, .element = BUTTON_ART});
         };
         add(LIGHTING,
-            {.kind = Kind::Made, .name = "lightingIcons_mc", .make = [] { return std::make_unique<LightingIcons>(); }});
-        add(MODE, {.kind = Kind::Frames, .name = "modeIcons_mc",
+            {.kind = Kind::Made, .name = "lightingIcons_mc", .bind = &CompactControls::lightingIcons,
+             .make = [] { return std::make_unique<LightingIcons>(); }});
+        add(MODE, {.kind = Kind::Frames, .name = "modeIcons_mc", .bind = &CompactControls::modeIcons,
                    .frames = {{"modeIcon_P", "P"}, {"modeIcon_Av", "Av"}, {"modeIcon_Tv", "Tv"}, {"modeIcon_M", "M"}}});
         for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) {
             add(b, {.kind = Kind::Clip, .name = "text_mc"});
@@ -86,7 +87,8 @@ const Screen::Declaration& CompactControls::Declaration() {
                                           .bold = true, .align = TextAlign::Center},
                                .font = Screen::Font::Fixed});
         }
-        add(TRIPOD, {.kind = Kind::Frames, .name = "tripodIcon_mc", .frames = TripodFrames()});
+        add(TRIPOD, {.kind = Kind::Frames, .name = "tripodIcon_mc", .bind = &CompactControls::tripodIcon,
+                     .frames = TripodFrames()});
         return d;
     }();
     return declaration;
@@ -103,9 +105,6 @@ CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoS
         b.hit = b.clip->At<HitArea>(u"button_btn");
     }
     for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) buttons[b].text = At<TextField>(Path(b, "text_mc/text_txt"));
-    lightingIcons = At<LightingIcons>(Path(LIGHTING, "lightingIcons_mc"));
-    modeIcons = At<ArtFrames>(Path(MODE, "modeIcons_mc"));
-    tripodIcon = At<ArtFrames>(Path(TRIPOD, "tripodIcon_mc"));
     tripodIcon->AddFrameScript(TRIPOD_ON_TO, [this] { tripodIcon->Stop(); });
     tripodIcon->AddFrameScript(TRIPOD_OFF_TO, [this] { tripodIcon->Stop(); });
 

@@ -77,14 +77,16 @@ const Screen::Declaration& Examples::Declaration() {
         const TextFormat step{.font = Fonts::HEADER, .size = STEP_TEXT_SIZE, .color = CREAM, .bold = true};
         std::vector<Screen::Node> nodes{
             {.kind = Kind::Backdrop},
-            {.kind = Kind::Clip, .name = "content_mc", .totalFrames = OPENING_FRAMES, .labels = {{1, "start"}}},
+            {.kind = Kind::Clip, .name = "content_mc", .bind = &Examples::content_mc, .totalFrames = OPENING_FRAMES,
+             .labels = {{1, "start"}}},
             // Spans the content's extent, so its size never follows the opening's moves.
             {.kind = Kind::Hit, .parent = "content_mc",
              .area = QRectF(-CONTENT_WIDTH / 2, -CONTENT_HEIGHT / 2, CONTENT_WIDTH, CONTENT_HEIGHT), .inert = true},
-            {.kind = Kind::Clip, .name = "step1Text_mc", .parent = "content_mc"},
+            {.kind = Kind::Clip, .name = "step1Text_mc", .bind = &Examples::step1Text_mc, .parent = "content_mc"},
             {.kind = Kind::Art, .parent = "content_mc/step1Text_mc", .element = "step1Icon",
              .at = QPointF(GRID_LEFT + ICON_RADIUS, STEP1_MIDDLE_Y)},
-            {.kind = Kind::Text, .name = "text_txt", .parent = "content_mc/step1Text_mc", .format = step,
+            {.kind = Kind::Text, .name = "text_txt", .bind = &Examples::step1Text,
+             .parent = "content_mc/step1Text_mc", .format = step,
              .font = Font::Header, .text = &LVStrings::EXAMPLES_STEP1},
         };
         for (int i = 0; i < ExamplePresets::COUNT; ++i) {
@@ -99,10 +101,11 @@ const Screen::Declaration& Examples::Declaration() {
                              .frames = {{"exampleFrame_default", "default"}, {"exampleFrame_press", "press"}}});
         }
         nodes.insert(nodes.end(), {
-            {.kind = Kind::Clip, .name = "step2Text_mc", .parent = "content_mc"},
-            {.kind = Kind::Art, .name = "icon", .parent = "content_mc/step2Text_mc", .element = "step2Icon",
-             .at = QPointF(0, STEP2_MIDDLE_Y)},
-            {.kind = Kind::Text, .name = "text_txt", .parent = "content_mc/step2Text_mc", .format = step,
+            {.kind = Kind::Clip, .name = "step2Text_mc", .bind = &Examples::step2Text_mc, .parent = "content_mc"},
+            {.kind = Kind::Art, .name = "icon", .bind = &Examples::step2Icon, .parent = "content_mc/step2Text_mc",
+             .element = "step2Icon", .at = QPointF(0, STEP2_MIDDLE_Y)},
+            {.kind = Kind::Text, .name = "text_txt", .bind = &Examples::step2Text,
+             .parent = "content_mc/step2Text_mc", .format = step,
              .font = Font::Header, .text = &LVStrings::EXAMPLES_STEP2},
             {.kind = Kind::Close},
         });
@@ -113,13 +116,7 @@ const Screen::Declaration& Examples::Declaration() {
 
 Examples::Examples(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      content_mc(At<Clip>(u"content_mc")),
-      step1Text_mc(content_mc->At<Clip>(u"step1Text_mc")),
-      step2Text_mc(content_mc->At<Clip>(u"step2Text_mc")),
-      step1Text(step1Text_mc->At<TextField>(u"text_txt")),
-      step2Text(step2Text_mc->At<TextField>(u"text_txt")),
-      step2Icon(step2Text_mc->At<ArtShape>(u"icon")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     for (int i = 0; i < ExamplePresets::COUNT; ++i) {
         example_mc[i] = content_mc->At<Clip>(QString("example%1_mc").arg(i + 1));
         frame_mc[i] = example_mc[i]->At<ArtFrames>(u"frame_mc");

@@ -48,13 +48,13 @@ private:
 
     LumavoState* lumavoState;
     std::vector<LoadableSettings> presets;
+    Clip* content_mc = nullptr;
+    Clip* step1Text_mc = nullptr;
+    Clip* step2Text_mc = nullptr;
+    TextField* step1Text = nullptr;
+    TextField* step2Text = nullptr;
+    DisplayObject* step2Icon = nullptr;
     BuiltScreen built;
-    Clip* content_mc;
-    Clip* step1Text_mc;
-    Clip* step2Text_mc;
-    TextField* step1Text;
-    TextField* step2Text;
-    DisplayObject* step2Icon;
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
     bool picturesLoaded = false;

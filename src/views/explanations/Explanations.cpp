@@ -101,7 +101,8 @@ const char* const ADVANCE_CYCLE[] = {ControlNames::INTRO,         ControlNames::
 const Screen::Declaration& Explanations::Declaration() {
     using Screen::Kind;
     static const Screen::Declaration declaration = [] {
-        std::vector<Screen::Node> nodes{{.kind = Kind::Hit, .name = "advance_btn", .area = QRectF(-50, -50, 100, 100)}};
+        std::vector<Screen::Node> nodes{{.kind = Kind::Hit, .name = "advance_btn",
+                                         .bind = &Explanations::advanceButton, .area = QRectF(-50, -50, 100, 100)}};
         for (const CircleArt& art : CIRCLE_ART)
             nodes.push_back({.kind = Kind::Made, .name = art.name, .hidden = true, .make = [art] {
                 auto circle = std::make_unique<DrawnCircle>(art.shape);
@@ -116,8 +117,8 @@ const Screen::Declaration& Explanations::Declaration() {
                     return std::make_unique<Arrow>(ART, stem, set.lines[i].tail, set.lines[i].tip);
                 }});
         }
-        nodes.push_back({.kind = Kind::Made, .name = "explanationsContent_mc", .inert = true,
-                         .make = [] { return std::make_unique<ExplanationsContent>(); }});
+        nodes.push_back({.kind = Kind::Made, .name = "explanationsContent_mc", .bind = &Explanations::content,
+                         .inert = true, .make = [] { return std::make_unique<ExplanationsContent>(); }});
         nodes.push_back({.kind = Kind::Close});
         return Screen::Declaration{"explanations_mc", ART, std::move(nodes)};
     }();
@@ -127,10 +128,8 @@ const Screen::Declaration& Explanations::Declaration() {
 Explanations::Explanations(LumavoState* lumavoState)
     : lumavoState(lumavoState),
       built(ScreenBuilder::Build(*this, Declaration())),
-      advanceButton(At<HitArea>(u"advance_btn")),
       arrowsWide(FindArrowSet(u"explanationArrows_mc")),
-      arrows4x3(FindArrowSet(u"explanationArrows4x3_mc")),
-      content(At<ExplanationsContent>(u"explanationsContent_mc")) {
+      arrows4x3(FindArrowSet(u"explanationArrows4x3_mc")) {
     for (int i = 0; i < CIRCLE_COUNT; ++i) circles[i] = At<DrawnCircle>(QString(CIRCLE_ART[i].name));
     // Heard before the panel's own resize, so that the tour sizes the panel before anything
     // places it, and places it itself before it centres what goes round it.

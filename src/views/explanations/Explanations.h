@@ -84,12 +84,12 @@ private:
     bool Wide() const;
 
     LumavoState* lumavoState;
+    HitArea* advanceButton = nullptr;
+    ExplanationsContent* content = nullptr;
     BuiltScreen built;
-    HitArea* advanceButton;
     std::array<DrawnCircle*, CIRCLE_COUNT> circles{};
     ArrowSet arrowsWide;
     ArrowSet arrows4x3;
-    ExplanationsContent* content;
     QString currentExample;
     double controlCircleScale = 1;
     double readoutCircleScale = 1;

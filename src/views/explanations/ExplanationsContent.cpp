@@ -76,25 +76,20 @@ const Screen::Declaration& ExplanationsContent::Declaration() {
     static const Screen::Declaration declaration{
         "explanationsContent_mc", ART,
         {
-            {.kind = Kind::Art, .name = "middle", .element = "panelMiddle"},
-            {.kind = Kind::Art, .name = "top", .element = "panelTop"},
-            {.kind = Kind::Art, .name = "bottom", .element = "panelBottom"},
-            {.kind = Kind::Text, .name = "heading_txt",
+            {.kind = Kind::Art, .name = "middle", .bind = &ExplanationsContent::middle, .element = "panelMiddle"},
+            {.kind = Kind::Art, .name = "top", .bind = &ExplanationsContent::top, .element = "panelTop"},
+            {.kind = Kind::Art, .name = "bottom", .bind = &ExplanationsContent::bottom, .element = "panelBottom"},
+            {.kind = Kind::Text, .name = "heading_txt", .bind = &ExplanationsContent::heading,
              .format = {.font = Fonts::HEADER, .size = 44, .color = YELLOW, .bold = true}, .font = Font::Header,
              .anchor = "headingPlace"},
-            {.kind = Kind::Text, .name = "body_txt",
+            {.kind = Kind::Text, .name = "body_txt", .bind = &ExplanationsContent::body,
              .format = {.font = Fonts::BODY, .size = 28, .color = CREAM, .leading = 6}, .anchor = "lessonPlace"},
         }};
     return declaration;
 }
 
 ExplanationsContent::ExplanationsContent()
-    : built(ScreenBuilder::Build(*this, Declaration())),
-      middle(At<ArtShape>(u"middle")),
-      top(At<ArtShape>(u"top")),
-      bottom(At<ArtShape>(u"bottom")),
-      heading(At<TextField>(u"heading_txt")),
-      body(At<TextField>(u"body_txt")) {
+    : built(ScreenBuilder::Build(*this, Declaration())) {
     heading->SetAutoSize(TextAutoSize::Left);
     body->SetWordWrap(true);
     body->SetFieldWidth(TEXT_ROOM);

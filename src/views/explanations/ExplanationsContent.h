@@ -37,11 +37,11 @@ private:
     void FitCard();
 
     LumavoState* lumavoState = nullptr;
+    ArtShape* middle = nullptr;
+    ArtShape* top = nullptr;
+    ArtShape* bottom = nullptr;
+    TextField* heading = nullptr;
+    TextField* body = nullptr;
     BuiltScreen built;
-    ArtShape* middle;
-    ArtShape* top;
-    ArtShape* bottom;
-    TextField* heading;
-    TextField* body;
     std::vector<QRectF> controls;
 };

@@ -12,14 +12,13 @@ const Screen::Declaration& AmountMeter::Declaration() {
         "", "hud",
         {
             {.kind = Kind::Art, .name = "trough_mc", .element = "meterTrough"},
-            {.kind = Kind::Art, .name = "fill_mc", .element = "meterFill"},
+            {.kind = Kind::Art, .name = "fill_mc", .bind = &AmountMeter::fill, .element = "meterFill"},
         }};
     return declaration;
 }
 
 AmountMeter::AmountMeter() {
     ScreenBuilder::Build(*this, Declaration());
-    fill = At(u"fill_mc");
     meterWidth = At(u"trough_mc")->Width();
     Init();
 }

@@ -63,18 +63,20 @@ const Screen::Declaration& GestureHints::Declaration() {
             art(parent + '/' + name, "hintTouchRing");
             art(parent + '/' + name, finger);
         };
-        d.nodes.push_back({.kind = Kind::Clip, .name = "distanceGesture_mc", .totalFrames = ANIMATION_FRAMES});
+        d.nodes.push_back({.kind = Kind::Clip, .name = "distanceGesture_mc", .bind = &GestureHints::distanceGesture,
+                           .totalFrames = ANIMATION_FRAMES});
         art("distanceGesture_mc", "hintBackdrop");
         art("distanceGesture_mc", "hintDragTrack");
         touch("distanceGesture_mc", "hand_mc", "hintHand");
-        d.nodes.push_back({.kind = Kind::Clip, .name = "zoomGesture_mc", .totalFrames = ANIMATION_FRAMES});
+        d.nodes.push_back({.kind = Kind::Clip, .name = "zoomGesture_mc", .bind = &GestureHints::zoomGesture,
+                           .totalFrames = ANIMATION_FRAMES});
         art("zoomGesture_mc", "hintBackdrop");
         art("zoomGesture_mc", "hintPinchTrack");
         touch("zoomGesture_mc", "fingertip1_mc", "hintFingertip");
         touch("zoomGesture_mc", "fingertip2_mc", "hintFingertip");
         // Under the pinch, on a machine without a touch screen: the mouse wheel does it there.
-        d.nodes.push_back({.kind = Kind::Text, .name = "wheel_txt", .parent = "zoomGesture_mc",
-                           .format = {.font = Fonts::BODY, .size = 26, .color = 0xF4F1E8},
+        d.nodes.push_back({.kind = Kind::Text, .name = "wheel_txt", .bind = &GestureHints::wheel,
+                           .parent = "zoomGesture_mc", .format = {.font = Fonts::BODY, .size = 26, .color = 0xF4F1E8},
                            .text = &LVStrings::ZOOM_MOUSE_WHEEL, .hidden = true});
         return d;
     }();
@@ -83,10 +85,7 @@ const Screen::Declaration& GestureHints::Declaration() {
 
 GestureHints::GestureHints(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      distanceGesture(At<Clip>(u"distanceGesture_mc")),
-      zoomGesture(At<Clip>(u"zoomGesture_mc")),
-      wheel(zoomGesture->At<TextField>(u"wheel_txt")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     SetMouseEnabled(false);
     SetMouseChildren(false);
     // The fingertip slides from low on the track to high on it: up is farther away.

@@ -34,8 +34,8 @@ private:
     void LanguageChangedHandler(Event& event);
 
     LumavoState* lumavoState;
+    Clip* distanceGesture = nullptr;
+    Clip* zoomGesture = nullptr;
+    TextField* wheel = nullptr;
     BuiltScreen built;
-    Clip* distanceGesture;
-    Clip* zoomGesture;
-    TextField* wheel;
 };

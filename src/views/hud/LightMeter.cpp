@@ -13,7 +13,7 @@ const Screen::Declaration& LightMeter::Declaration() {
         "lightMeter_mc", ART,
         {
             {.kind = Kind::Art, .element = "lightMeterScale"},
-            {.kind = Kind::Clip, .name = "lightMeterArrow_mc"},
+            {.kind = Kind::Clip, .name = "lightMeterArrow_mc", .bind = &LightMeter::arrow},
             {.kind = Kind::Art, .parent = "lightMeterArrow_mc", .element = "lightMeterArrow"},
         }};
     return declaration;
@@ -21,7 +21,6 @@ const Screen::Declaration& LightMeter::Declaration() {
 
 LightMeter::LightMeter(LumavoState* lumavoState) : lumavoState(lumavoState) {
     ScreenBuilder::Build(*this, Declaration());
-    arrow = At<Clip>(u"lightMeterArrow_mc");
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->cameraSettings->exposureCalculator->AddEventListener(
             CameraSettingEvent::EXPOSURE_CALCULATION, this, &LightMeter::ExposureCalculationHandler);

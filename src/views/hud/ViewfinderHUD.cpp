@@ -56,8 +56,8 @@ const Screen::Declaration& ViewfinderHUD::Declaration() {
                                           .align = TextAlign::Center},
                                .font = Font::Fixed});
         }
-        d.nodes.push_back({.kind = Kind::Made, .name = "lightMeter_mc", .anchor = "hudLightMeterBg",
-                           .withState = Screen::WithState<LightMeter>()});
+        d.nodes.push_back({.kind = Kind::Made, .name = "lightMeter_mc", .bind = &ViewfinderHUD::lightMeter,
+                           .anchor = "hudLightMeterBg", .withState = Screen::WithState<LightMeter>()});
         for (const HudButton& b : HUD_BUTTONS) {
             const QRectF area = Art::ElementBounds(ART, b.background);
             d.nodes.push_back(
@@ -74,7 +74,6 @@ ViewfinderHUD::ViewfinderHUD(LumavoState* lumavoState) : lumavoState(lumavoState
     shutterSpeedText = ReadOutAt(SHUTTER_SPEED_TEXT.holder, SHUTTER_SPEED_TEXT.box);
     apertureText = ReadOutAt(APERTURE_TEXT.holder, APERTURE_TEXT.box);
     isoText = ReadOutAt(ISO_TEXT.holder, ISO_TEXT.box);
-    lightMeter = At<LightMeter>(u"lightMeter_mc");
     lightMeter->SetScale(LIGHT_METER_SCALE);
     lumavoState->ReadySignal().Add([this] { Start(); });
 }

@@ -52,14 +52,15 @@ double GridHeight(int columns) {
 
 // A label's box on its tile.
 QRectF LabelBox() { return Art::ElementBounds(LanguageSelector::ART, "languageLabel"); }
+}  // namespace
 
-std::vector<Screen::Node> Nodes() {
+std::vector<Screen::Node> LanguageSelector::Nodes() {
     using Screen::Kind, Screen::Font;
     std::vector<Screen::Node> nodes{
-        {.kind = Kind::Hit, .name = "selectorFrame_mc", .inert = true},
-        {.kind = Kind::Art, .name = "headingMark_mc", .element = "headingMark"},
-        {.kind = Kind::Art, .name = "headingLogo_mc", .element = "headingLogo"},
-        {.kind = Kind::Text, .name = "languageHead_txt",
+        {.kind = Kind::Hit, .name = "selectorFrame_mc", .bind = &LanguageSelector::frame, .inert = true},
+        {.kind = Kind::Art, .name = "headingMark_mc", .bind = &LanguageSelector::headingMark, .element = "headingMark"},
+        {.kind = Kind::Art, .name = "headingLogo_mc", .bind = &LanguageSelector::headingLogo, .element = "headingLogo"},
+        {.kind = Kind::Text, .name = "languageHead_txt", .bind = &LanguageSelector::languageHead,
          .format = {.font = Fonts::HEADER, .size = HEADING_SIZE, .color = TEXT_COLOR, .bold = true,
                     .align = TextAlign::Center},
          .font = Font::Header, .text = &LVStrings::LANGUAGES_HEADING},
@@ -81,19 +82,13 @@ std::vector<Screen::Node> Nodes() {
     }
     return nodes;
 }
-}  // namespace
-
 const Screen::Declaration& LanguageSelector::Declaration() {
     static const Screen::Declaration declaration{"languagesSelector_mc", ART, Nodes()};
     return declaration;
 }
 
 LanguageSelector::LanguageSelector()
-    : built(ScreenBuilder::Build(*this, Declaration())),
-      languageHead(At<TextField>(u"languageHead_txt")),
-      headingMark(At(u"headingMark_mc")),
-      headingLogo(At(u"headingLogo_mc")),
-      frame(At<HitArea>(u"selectorFrame_mc")) {
+    : built(ScreenBuilder::Build(*this, Declaration())) {
     const QPointF labelMiddle = LabelBox().center();
     for (size_t i = 0; i < LANGUAGES.size(); ++i) {
         const QString code = LANGUAGES[i].code;

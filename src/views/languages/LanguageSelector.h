@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class ArtFrames;
 class Event;
@@ -51,18 +52,19 @@ public:
     static double AspectFor(int columns);
 
 private:
+    static std::vector<Screen::Node> Nodes();
     void LanguageButtonHandler(Event& event);
     void LanguageChangedHandler(Event& event);
     void ResetBackgrounds();
     void PlaceHeading();
 
+    HitArea* frame = nullptr;
+    DisplayObject* headingMark = nullptr;
+    DisplayObject* headingLogo = nullptr;
+    TextField* languageHead = nullptr;
     BuiltScreen built;
     LumavoState* lumavoState = nullptr;
     Languages* screen = nullptr;
-    TextField* languageHead;
-    DisplayObject* headingMark;
-    DisplayObject* headingLogo;
-    HitArea* frame;
     std::array<Clip*, 14> buttons{};
     std::array<ArtFrames*, 14> backgrounds{};
     int columns = 4;

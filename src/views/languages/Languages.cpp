@@ -19,7 +19,7 @@ const Screen::Declaration& Languages::Declaration() {
         "languagesView_mc", LanguageSelector::ART,
         {
             {.kind = Kind::Backdrop},
-            {.kind = Kind::Made, .name = "languagesSelector_mc",
+            {.kind = Kind::Made, .name = "languagesSelector_mc", .bind = &Languages::selector,
              .make = [] { return std::make_unique<LanguageSelector>(); }},
             {.kind = Kind::Close},
         }};
@@ -28,8 +28,7 @@ const Screen::Declaration& Languages::Declaration() {
 
 Languages::Languages(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      selector(At<LanguageSelector>(u"languagesSelector_mc")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     // Before the root's start-up, which applies a stored language (the selector then closes
     // this screen) or shows this screen at once.
     selector->SetParent(this, lumavoState);

@@ -29,8 +29,8 @@ private:
     void Layout();
 
     LumavoState* lumavoState;
+    LanguageSelector* selector = nullptr;
     BuiltScreen built;
-    LanguageSelector* selector;
     // Whether the close button and the Back key are listened to.
     bool listening = false;
 };

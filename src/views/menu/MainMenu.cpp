@@ -43,7 +43,8 @@ const Screen::Declaration& MainMenu::Declaration() {
     using Screen::Kind, Screen::Font;
     static const Screen::Declaration declaration = [] {
         Screen::Declaration d{"mainMenu_mc", ART, {}};
-        d.nodes.push_back({.kind = Kind::Art, .name = "mainMenuBg", .element = "mainMenuBg",
+        d.nodes.push_back({.kind = Kind::Art, .name = "mainMenuBg", .bind = &MainMenu::mainMenuBg,
+                           .element = "mainMenuBg",
                            .at = QPointF(0, Art::ElementBounds(ART, "menuButtonBg").bottom())});
         for (const ItemArt& item : ITEM_ART) {
             const QString stem = item.card ? "menuCard" : "menuRow";
@@ -66,8 +67,7 @@ const Screen::Declaration& MainMenu::Declaration() {
 
 MainMenu::MainMenu(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      mainMenuBg(At<ArtShape>(u"mainMenuBg")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     for (int i = 0; i < ITEM_COUNT; ++i)
         items[i] = {.hit = At<HitArea>(Part(ITEM_ART[i], "_btn")),
                     .background = At<ArtFrames>(Part(ITEM_ART[i], "_bg")),

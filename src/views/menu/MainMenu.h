@@ -53,8 +53,8 @@ private:
     void Rescale();
 
     LumavoState* lumavoState;
+    ArtShape* mainMenuBg = nullptr;
     BuiltScreen built;
-    ArtShape* mainMenuBg;
     std::array<MenuItem, ITEM_COUNT> items;
     double hiddenX = 0;
     bool itemsEnabled = false;

@@ -29,11 +29,13 @@ const Screen::Declaration& MenuControlsBg::Declaration() {
     static const Screen::Declaration declaration{
         "menuControlsBg_mc", ART,
         {
-            {.kind = Kind::Clip, .name = "menuButton_mc"},
-            {.kind = Kind::Art, .name = "buttonBg_mc", .parent = "menuButton_mc", .element = "menuButtonBg"},
-            {.kind = Kind::Frames, .name = "icon_mc", .parent = "menuButton_mc", .frames = IconFrames(),
-             .anchor = "menuButtonBg"},
-            {.kind = Kind::Hit, .name = "button_btn", .parent = "menuButton_mc", .element = "menuButtonBg"},
+            {.kind = Kind::Clip, .name = "menuButton_mc", .bind = &MenuControlsBg::menuButton},
+            {.kind = Kind::Art, .name = "buttonBg_mc", .bind = &MenuControlsBg::buttonBg, .parent = "menuButton_mc",
+             .element = "menuButtonBg"},
+            {.kind = Kind::Frames, .name = "icon_mc", .bind = &MenuControlsBg::icon, .parent = "menuButton_mc",
+             .frames = IconFrames(), .anchor = "menuButtonBg"},
+            {.kind = Kind::Hit, .name = "button_btn", .bind = &MenuControlsBg::button, .parent = "menuButton_mc",
+             .element = "menuButtonBg"},
         }};
     return declaration;
 }
@@ -43,22 +45,16 @@ const Screen::Declaration& MenuControlsBg::RailDeclaration() {
     static const Screen::Declaration declaration{
         "controlsRail_mc", ART,
         {
-            {.kind = Kind::Art, .name = "controlsBg_mc", .element = "controlsBg"},
-            {.kind = Kind::Art, .name = "shadow_mc", .element = "controlsShadow"},
+            {.kind = Kind::Art, .name = "controlsBg_mc", .bind = &MenuControlsBg::controlsBg, .element = "controlsBg"},
+            {.kind = Kind::Art, .name = "shadow_mc", .bind = &MenuControlsBg::shadow, .element = "controlsShadow"},
         }};
     return declaration;
 }
 
 MenuControlsBg::MenuControlsBg(LumavoState* lumavoState)
     : lumavoState(lumavoState), ownRail(std::make_unique<Clip>()), rail(ownRail.get()) {
-    ScreenBuilder::Build(*rail, RailDeclaration());
+    ScreenBuilder::Build(*rail, RailDeclaration(), nullptr, this);
     ScreenBuilder::Build(*this, Declaration());
-    controlsBg = rail->At<ArtShape>(u"controlsBg_mc");
-    shadow = rail->At<ArtShape>(u"shadow_mc");
-    menuButton = At<Clip>(u"menuButton_mc");
-    buttonBg = menuButton->At<ArtShape>(u"buttonBg_mc");
-    icon = menuButton->At<ArtFrames>(u"icon_mc");
-    button = menuButton->At<HitArea>(u"button_btn");
     icon->AddFrameScript(CLOSE_RUN_END, [this] { icon->Stop(); });
     icon->AddFrameScript(MENU_RUN_END, [this] { icon->Stop(); });
     SetCacheAsBitmap(true);

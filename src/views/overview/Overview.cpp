@@ -42,56 +42,47 @@ const Screen::Declaration& Overview::Declaration() {
     static const Screen::Declaration declaration{
         "overview_mc", ART,
         {
-            {.kind = Kind::Clip, .name = "overviewContent_mc"},
-            {.kind = Kind::Made, .name = "controlsArrow_mc", .parent = "overviewContent_mc",
-             .make = [] {
+            {.kind = Kind::Clip, .name = "overviewContent_mc", .bind = &Overview::content},
+            {.kind = Kind::Made, .name = "controlsArrow_mc", .bind = &Overview::controlsArrow,
+             .parent = "overviewContent_mc", .make = [] {
                  return std::make_unique<Arrow>(ART, "overviewArrowControls", QPointF(-366.5, 19.1),
                                                 QPointF(-494.5, -73.2));
              }},
-            {.kind = Kind::Made, .name = "shutterButtonArrow_mc", .parent = "overviewContent_mc",
-             .make = [] {
+            {.kind = Kind::Made, .name = "shutterButtonArrow_mc", .bind = &Overview::shutterButtonArrow,
+             .parent = "overviewContent_mc", .make = [] {
                  return std::make_unique<Arrow>(ART, "overviewArrowShutter", QPointF(371.6, 161.7),
                                                 QPointF(475.7, 302.1));
              }},
             // The picture and the card take no taps: only "Got it" does, the rest falls through.
-            {.kind = Kind::Art, .name = "card", .parent = "overviewContent_mc", .element = "overviewCard",
-             .inert = true},
+            {.kind = Kind::Art, .name = "card", .bind = &Overview::card, .parent = "overviewContent_mc",
+             .element = "overviewCard", .inert = true},
             {.kind = Kind::Art, .parent = "overviewContent_mc", .element = "overviewGestures", .inert = true},
-            {.kind = Kind::Text, .name = "distance_txt", .parent = "overviewContent_mc",
+            {.kind = Kind::Text, .name = "distance_txt", .bind = &Overview::distance, .parent = "overviewContent_mc",
              .format = {.size = 30, .color = CREAM}, .text = &LVStrings::DISTANCE},
-            {.kind = Kind::Text, .name = "focalLength_txt", .parent = "overviewContent_mc",
-             .format = {.size = 30, .color = CREAM}, .text = &LVStrings::FOCAL_LENGTH},
-            {.kind = Kind::Text, .name = "wheel_txt", .parent = "overviewContent_mc",
+            {.kind = Kind::Text, .name = "focalLength_txt", .bind = &Overview::focalLength,
+             .parent = "overviewContent_mc", .format = {.size = 30, .color = CREAM}, .text = &LVStrings::FOCAL_LENGTH},
+            {.kind = Kind::Text, .name = "wheel_txt", .bind = &Overview::wheel, .parent = "overviewContent_mc",
              .format = {.size = 24, .color = MIST}},
-            {.kind = Kind::Text, .name = "body_txt", .parent = "overviewContent_mc",
+            {.kind = Kind::Text, .name = "body_txt", .bind = &Overview::body, .parent = "overviewContent_mc",
              .format = {.size = 34, .color = YELLOW, .bold = true}, .text = &LVStrings::OVERVIEW_INSTRUCTION},
-            {.kind = Kind::Clip, .name = "okButton_mc", .parent = "overviewContent_mc", .at = QPointF(0, OK_BUTTON_Y)},
-            {.kind = Kind::Frames, .name = "okButtonBg_mc", .parent = "overviewContent_mc/okButton_mc",
+            {.kind = Kind::Clip, .name = "okButton_mc", .bind = &Overview::okButton, .parent = "overviewContent_mc",
+             .at = QPointF(0, OK_BUTTON_Y)},
+            {.kind = Kind::Frames, .name = "okButtonBg_mc", .bind = &Overview::okButtonBg,
+             .parent = "overviewContent_mc/okButton_mc",
              .frames = {{"okButtonBg_default", "default"}, {"okButtonBg_press", "press"}}, .inert = true},
-            {.kind = Kind::Text, .name = "button_txt", .parent = "overviewContent_mc/okButton_mc",
+            {.kind = Kind::Text, .name = "button_txt", .bind = &Overview::buttonText,
+             .parent = "overviewContent_mc/okButton_mc",
              .format = {.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true}, .font = Font::Header,
              .text = &LVStrings::OVERVIEW_BUTTON_LABEL},
-            {.kind = Kind::Hit, .name = "ok_btn", .parent = "overviewContent_mc/okButton_mc",
-             .element = "okButtonBg_default"},
+            {.kind = Kind::Hit, .name = "ok_btn", .bind = &Overview::okBtn,
+             .parent = "overviewContent_mc/okButton_mc", .element = "okButtonBg_default"},
         }};
     return declaration;
 }
 
 Overview::Overview(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      content(At<Clip>(u"overviewContent_mc")),
-      card(content->At<ArtShape>(u"card")),
-      distance(content->At<TextField>(u"distance_txt")),
-      focalLength(content->At<TextField>(u"focalLength_txt")),
-      body(content->At<TextField>(u"body_txt")),
-      wheel(content->At<TextField>(u"wheel_txt")),
-      okButton(content->At<Clip>(u"okButton_mc")),
-      okButtonBg(okButton->At<ArtFrames>(u"okButtonBg_mc")),
-      buttonText(okButton->At<TextField>(u"button_txt")),
-      okBtn(okButton->At<HitArea>(u"ok_btn")),
-      controlsArrow(content->At<Arrow>(u"controlsArrow_mc")),
-      shutterButtonArrow(content->At<Arrow>(u"shutterButtonArrow_mc")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     SetVisible(false);
     // Before the strip, which answers "menu closed" by taking taps: the hint's view comes first.
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);

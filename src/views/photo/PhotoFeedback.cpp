@@ -50,21 +50,23 @@ const Screen::Declaration& PhotoFeedback::Declaration() {
     static const Screen::Declaration declaration{
         "photoFeedback_mc", SnappedPhotoView::ART,
         {
-            {.kind = Kind::Clip, .name = "wrapper"},
+            {.kind = Kind::Clip, .name = "wrapper", .bind = &PhotoFeedback::wrapper},
             {.kind = Kind::Art, .parent = "wrapper", .element = "feedbackPanel"},
             // Its offset is the panel's margin, kept above the text and again below it.
-            {.kind = Kind::Clip, .name = "feedbackContent", .parent = "wrapper", .at = QPointF(TEXT_X, MARGIN)},
-            {.kind = Kind::Text, .name = "feedback_txt", .parent = "wrapper/feedbackContent",
+            {.kind = Kind::Clip, .name = "feedbackContent", .bind = &PhotoFeedback::feedbackContent,
+             .parent = "wrapper", .at = QPointF(TEXT_X, MARGIN)},
+            {.kind = Kind::Text, .name = "feedback_txt", .bind = &PhotoFeedback::feedback_txt,
+             .parent = "wrapper/feedbackContent",
              .format = {.size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING}},
-            {.kind = Kind::Clip, .name = "openCloseButton_mc"},
-            {.kind = Kind::Frames, .name = "bg_mc", .parent = "openCloseButton_mc",
+            {.kind = Kind::Clip, .name = "openCloseButton_mc", .bind = &PhotoFeedback::openCloseButton_mc},
+            {.kind = Kind::Frames, .name = "bg_mc", .bind = &PhotoFeedback::bg_mc, .parent = "openCloseButton_mc",
              .frames = {{"feedbackButton_minimized", "minimized"},
                         {"feedbackButton_maximizing", "maximizing"},
                         {"feedbackButton_maximized", "maximized"},
                         {"feedbackButton_minimizing", "minimizing"}}},
             // Turning about the middle of the tab's disc, in the part of the tab that shows.
-            {.kind = Kind::Clip, .name = "arrowAnimated_mc", .parent = "openCloseButton_mc/bg_mc",
-             .totalFrames = ARROW_UP_FROM + ARROW_TURN_FRAMES - 1,
+            {.kind = Kind::Clip, .name = "arrowAnimated_mc", .bind = &PhotoFeedback::arrowAnimated_mc,
+             .parent = "openCloseButton_mc/bg_mc", .totalFrames = ARROW_UP_FROM + ARROW_TURN_FRAMES - 1,
              .labels = {{ARROW_DOWN_FROM, "down"}, {ARROW_UP_FROM, "up"}}, .anchor = "feedbackButtonDisc"},
             {.kind = Kind::Art, .name = "arrow", .parent = "openCloseButton_mc/bg_mc/arrowAnimated_mc",
              .element = "feedbackArrow"},
@@ -73,13 +75,7 @@ const Screen::Declaration& PhotoFeedback::Declaration() {
 }
 
 PhotoFeedback::PhotoFeedback()
-    : built(ScreenBuilder::Build(*this, Declaration())),
-      wrapper(At<Clip>(u"wrapper")),
-      feedbackContent(wrapper->At<Clip>(u"feedbackContent")),
-      feedback_txt(feedbackContent->At<TextField>(u"feedback_txt")),
-      openCloseButton_mc(At<Clip>(u"openCloseButton_mc")),
-      bg_mc(openCloseButton_mc->At<ArtFrames>(u"bg_mc")),
-      arrowAnimated_mc(bg_mc->At<Clip>(u"arrowAnimated_mc")) {
+    : built(ScreenBuilder::Build(*this, Declaration())) {
     feedback_txt->SetWordWrap(true);
     feedback_txt->SetAutoSize(TextAutoSize::Left);
     feedback_txt->SetFieldWidth(TEXT_WIDTH);

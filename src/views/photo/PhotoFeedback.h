@@ -62,13 +62,13 @@ private:
 
     LumavoState* lumavoState = nullptr;
     FeedbackComposer composer;
+    Clip* wrapper = nullptr;
+    Clip* feedbackContent = nullptr;
+    TextField* feedback_txt = nullptr;
+    Clip* openCloseButton_mc = nullptr;
+    ArtFrames* bg_mc = nullptr;
+    Clip* arrowAnimated_mc = nullptr;
     BuiltScreen built;
-    Clip* wrapper;
-    Clip* feedbackContent;
-    TextField* feedback_txt;
-    Clip* openCloseButton_mc;
-    ArtFrames* bg_mc;
-    Clip* arrowAnimated_mc;
     std::vector<QString> fragmentKeys;
     QString face;
     int feedbackY = 0;

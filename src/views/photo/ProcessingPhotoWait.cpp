@@ -7,8 +7,10 @@ const Screen::Declaration& ProcessingPhotoWait::Declaration() {
     using Screen::Kind;
     static const Screen::Declaration declaration = [] {
         Screen::Declaration screen{"processingPhotoWait_mc", "camera",
-                                   {{.kind = Kind::Art, .name = "bg_mc", .element = "waitBg"},
-                                    {.kind = Kind::Clip, .name = "hourGlass_mc"}}};
+                                   {{.kind = Kind::Art, .name = "bg_mc", .bind = &ProcessingPhotoWait::bg_mc,
+                                     .element = "waitBg"},
+                                    {.kind = Kind::Clip, .name = "hourGlass_mc",
+                                     .bind = &ProcessingPhotoWait::hourGlass_mc}}};
         for (int i = 1; i <= HOURGLASS_PICTURES; ++i)
             screen.nodes.push_back({.kind = Kind::Art, .parent = "hourGlass_mc", .element = QString("hourGlass%1").arg(i)});
         return screen;
@@ -18,8 +20,6 @@ const Screen::Declaration& ProcessingPhotoWait::Declaration() {
 
 ProcessingPhotoWait::ProcessingPhotoWait() {
     ScreenBuilder::Build(*this, Declaration());
-    bg_mc = At(u"bg_mc");
-    hourGlass_mc = At<Clip>(u"hourGlass_mc");
     for (int i = 0; i < HOURGLASS_PICTURES; ++i)
         hourGlass_mc->PlaceOnFrames(hourGlass_mc->GetChildAt(i), i * FRAMES_PER_PICTURE + 1, (i + 1) * FRAMES_PER_PICTURE);
     AddEventListener(ADDED_TO_STAGE, this, [this](Event&) {

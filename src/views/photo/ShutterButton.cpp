@@ -23,9 +23,9 @@ const Screen::Declaration& ShutterButton::Declaration() {
     static const Screen::Declaration declaration{
         "shutterButtonWrapper_mc", ART,
         {
-            {.kind = Kind::Frames, .name = "shutterButton1x_btn",
+            {.kind = Kind::Frames, .name = "shutterButton1x_btn", .bind = &ShutterButton::shutterButton1x_btn,
              .frames = {{"shutterButton1x", DEFAULT_LOOK}, {"shutterButton1xPress", PRESS_LOOK}}},
-            {.kind = Kind::Frames, .name = "shutterButton2x_btn",
+            {.kind = Kind::Frames, .name = "shutterButton2x_btn", .bind = &ShutterButton::shutterButton2x_btn,
              .frames = {{"shutterButton2x", DEFAULT_LOOK}, {"shutterButton2xPress", PRESS_LOOK}}},
         }};
     return declaration;
@@ -33,8 +33,6 @@ const Screen::Declaration& ShutterButton::Declaration() {
 
 ShutterButton::ShutterButton(LumavoState* lumavoState) : lumavoState(lumavoState) {
     ScreenBuilder::Build(*this, Declaration());
-    shutterButton1x_btn = At<ArtFrames>(u"shutterButton1x_btn");
-    shutterButton2x_btn = At<ArtFrames>(u"shutterButton2x_btn");
     // Drawn at twice the size for twice the detail and shown at the size of the other, so that
     // the wrapper's scale means the same whichever shows: the tour sizes its circle by it.
     shutterButton2x_btn->SetScale(0.5);

@@ -131,30 +131,39 @@ const Screen::Declaration& SnappedPhotoView::Declaration() {
         Screen::Declaration screen{
             "snappedPhotoView_mc", ART,
             {
-                {.kind = Kind::Art, .name = "bg_mc", .element = "photoBackground"},
-                {.kind = Kind::Art, .name = "photoFrameShadow_mc", .element = "photoFrame"},
-                {.kind = Kind::Clip, .name = "snappedPhotoContainer_mc"},
-                {.kind = Kind::Made, .name = "saveFlash_mc", .hidden = true,
+                {.kind = Kind::Art, .name = "bg_mc", .bind = &SnappedPhotoView::bg_mc, .element = "photoBackground"},
+                {.kind = Kind::Art, .name = "photoFrameShadow_mc", .bind = &SnappedPhotoView::photoFrameShadow_mc,
+                 .element = "photoFrame"},
+                {.kind = Kind::Clip, .name = "snappedPhotoContainer_mc",
+                 .bind = &SnappedPhotoView::snappedPhotoContainer_mc},
+                {.kind = Kind::Made, .name = "saveFlash_mc", .bind = &SnappedPhotoView::saveFlash_mc, .hidden = true,
                  .make = [] { return std::make_unique<Swatch>(0xFFFFFF, QRectF(0, 0, 1, 1)); }},
-                {.kind = Kind::Clip, .name = "saveBadge_mc", .hidden = true},
-                {.kind = Kind::Art, .name = "savedTick_mc", .parent = "saveBadge_mc", .element = "savedTick"},
-                {.kind = Kind::Art, .name = "saveFailed_mc", .parent = "saveBadge_mc", .element = "saveFailed"},
-                {.kind = Kind::Clip, .name = "photoMetaData_mc"},
-                {.kind = Kind::Text, .name = "photoMetaData_txt", .parent = "photoMetaData_mc",
-                 .format = {.size = META_DATA_SIZE, .color = META_DATA_COLOR}},
-                {.kind = Kind::Clip, .name = "backToExamples_mc", .hidden = true},
+                {.kind = Kind::Clip, .name = "saveBadge_mc", .bind = &SnappedPhotoView::saveBadge_mc, .hidden = true},
+                {.kind = Kind::Art, .name = "savedTick_mc", .bind = &SnappedPhotoView::savedTick_mc,
+                 .parent = "saveBadge_mc", .element = "savedTick"},
+                {.kind = Kind::Art, .name = "saveFailed_mc", .bind = &SnappedPhotoView::saveFailed_mc,
+                 .parent = "saveBadge_mc", .element = "saveFailed"},
+                {.kind = Kind::Clip, .name = "photoMetaData_mc", .bind = &SnappedPhotoView::photoMetaData_mc},
+                {.kind = Kind::Text, .name = "photoMetaData_txt", .bind = &SnappedPhotoView::photoMetaData_txt,
+                 .parent = "photoMetaData_mc", .format = {.size = META_DATA_SIZE, .color = META_DATA_COLOR}},
+                {.kind = Kind::Clip, .name = "backToExamples_mc", .bind = &SnappedPhotoView::backToExamples_mc,
+                 .hidden = true},
                 {.kind = Kind::Art, .parent = "backToExamples_mc", .element = "backToExamplesButton"},
-                {.kind = Kind::Clip, .name = "arrow_mc", .parent = "backToExamples_mc", .totalFrames = ARROW_LAST,
+                {.kind = Kind::Clip, .name = "arrow_mc", .bind = &SnappedPhotoView::arrow_mc,
+                 .parent = "backToExamples_mc", .totalFrames = ARROW_LAST,
                  .labels = {{ARROW_START, "start"}}, .anchor = "backArrowDisc"},
                 {.kind = Kind::Art, .name = "arrow", .parent = "backToExamples_mc/arrow_mc", .element = "backArrow"},
-                {.kind = Kind::Text, .name = "backToExamples_txt", .parent = "backToExamples_mc",
+                {.kind = Kind::Text, .name = "backToExamples_txt", .bind = &SnappedPhotoView::backToExamples_txt,
+                 .parent = "backToExamples_mc",
                  .format = {.size = BACK_TEXT_SIZE, .color = BACK_TEXT_COLOR, .bold = true, .align = TextAlign::Center},
                  .text = &LVStrings::PHOTO_BACK_TO_EXAMPLES},
                 {.kind = Kind::Close},
-                {.kind = Kind::Made, .name = "photoFeedback_mc", .make = [] { return std::make_unique<PhotoFeedback>(); }},
+                {.kind = Kind::Made, .name = "photoFeedback_mc", .bind = &SnappedPhotoView::photoFeedback_mc,
+                 .make = [] { return std::make_unique<PhotoFeedback>(); }},
             }};
         // The face, a sticker, goes over the panel's edge.
-        Screen::Node faces{.kind = Kind::Clip, .name = "faces_mc", .totalFrames = int(std::size(FACES)), .hidden = true};
+        Screen::Node faces{.kind = Kind::Clip, .name = "faces_mc", .bind = &SnappedPhotoView::faces_mc,
+                           .totalFrames = int(std::size(FACES)), .hidden = true};
         for (int frame = 1; const Face& face : FACES) faces.labels.emplace_back(frame++, face.label);
         screen.nodes.push_back(faces);
         for (const Face& face : FACES) {
@@ -173,21 +182,7 @@ const Screen::Declaration& SnappedPhotoView::Declaration() {
 
 SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      bg_mc(At<ArtShape>(u"bg_mc")),
-      photoFrameShadow_mc(At<ArtShape>(u"photoFrameShadow_mc")),
-      snappedPhotoContainer_mc(At<Clip>(u"snappedPhotoContainer_mc")),
-      saveFlash_mc(At(u"saveFlash_mc")),
-      saveBadge_mc(At<Clip>(u"saveBadge_mc")),
-      savedTick_mc(saveBadge_mc->At<ArtShape>(u"savedTick_mc")),
-      saveFailed_mc(saveBadge_mc->At<ArtShape>(u"saveFailed_mc")),
-      photoMetaData_mc(At<Clip>(u"photoMetaData_mc")),
-      photoMetaData_txt(photoMetaData_mc->At<TextField>(u"photoMetaData_txt")),
-      backToExamples_mc(At<Clip>(u"backToExamples_mc")),
-      arrow_mc(backToExamples_mc->At<Clip>(u"arrow_mc")),
-      backToExamples_txt(backToExamples_mc->At<TextField>(u"backToExamples_txt")),
-      photoFeedback_mc(At<PhotoFeedback>(u"photoFeedback_mc")),
-      faces_mc(At<Clip>(u"faces_mc")) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     AnimateBackArrow(arrow_mc);
     for (int frame = 1; const Face& face : FACES) {
         faces_mc->PlaceOnFrames(faces_mc->At(FaceName(face)), frame, frame);

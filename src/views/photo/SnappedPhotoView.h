@@ -65,21 +65,21 @@ private:
     void Layout();
 
     LumavoState* lumavoState;
+    ArtShape* bg_mc = nullptr;
+    ArtShape* photoFrameShadow_mc = nullptr;
+    Clip* snappedPhotoContainer_mc = nullptr;
+    DisplayObject* saveFlash_mc = nullptr;
+    Clip* saveBadge_mc = nullptr;
+    ArtShape* savedTick_mc = nullptr;
+    ArtShape* saveFailed_mc = nullptr;
+    Clip* photoMetaData_mc = nullptr;
+    TextField* photoMetaData_txt = nullptr;
+    Clip* backToExamples_mc = nullptr;
+    Clip* arrow_mc = nullptr;
+    TextField* backToExamples_txt = nullptr;
+    PhotoFeedback* photoFeedback_mc = nullptr;
+    Clip* faces_mc = nullptr;
     BuiltScreen built;
-    ArtShape* bg_mc;
-    ArtShape* photoFrameShadow_mc;
-    Clip* snappedPhotoContainer_mc;
-    DisplayObject* saveFlash_mc;
-    Clip* saveBadge_mc;
-    ArtShape* savedTick_mc;
-    ArtShape* saveFailed_mc;
-    Clip* photoMetaData_mc;
-    TextField* photoMetaData_txt;
-    Clip* backToExamples_mc;
-    Clip* arrow_mc;
-    TextField* backToExamples_txt;
-    PhotoFeedback* photoFeedback_mc;
-    Clip* faces_mc;
 
     double feedbackMaximizedY = 0;
     // From -1 to 1: where the face of this photo sits in its jitter.

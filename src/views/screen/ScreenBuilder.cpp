@@ -46,7 +46,8 @@ void BuiltScreen::SetTexts(const LVStrings* strings, const QString& languageID) 
     }
 }
 
-BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration, LumavoState* state) {
+BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration, LumavoState* state,
+                                 DisplayObject* owner) {
     BuiltScreen built;
     screen.SetName(declaration.name);
     for (const Screen::Node& node : declaration.nodes) {
@@ -71,6 +72,10 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
             object->SetMouseChildren(false);
         }
         if (node.hidden) object->SetVisible(false);
+        if (node.bind && !node.bind.Set(owner ? *owner : screen, *object))
+            qFatal("\"%s\" below \"%s\" is not of the class its member holds",
+                   qPrintable(node.parent.isEmpty() ? node.name : node.parent + "/" + node.name),
+                   qPrintable(declaration.name));
         if (node.kind == Screen::Kind::Text) {
             auto* field = static_cast<TextField*>(object);
             field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));

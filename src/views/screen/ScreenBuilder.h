@@ -37,7 +37,9 @@ class ScreenBuilder {
 public:
     // Adds the declared children to `screen` in the declared order, each below its parent, and
     // names the screen. Every text starts in the English faces. `state` is for the children made
-    // with it.
+    // with it. Bound children go to the members of `owner`, the screen itself when none is given;
+    // so a member set here must be declared before the member that keeps the build, or its own
+    // initialiser clears it again.
     static BuiltScreen Build(DisplayObject& screen, const Screen::Declaration& declaration,
-                             LumavoState* state = nullptr);
+                             LumavoState* state = nullptr, DisplayObject* owner = nullptr);
 };

@@ -49,6 +49,36 @@ StateMaker WithState(Args... args) {
             }};
 }
 
+// A member of the screen's class that holds the child once built: `.bind = &Overview::okButton`.
+// A child or a screen of another class than the member's stops the build with the child's path.
+class Binding {
+public:
+    Binding() = default;
+    template <class S, class T>
+    Binding(T* S::*member)  // implicit, so that a line reads as the member it binds
+        : set([member](DisplayObject& screen, DisplayObject& child) {
+              auto* object = dynamic_cast<S*>(&screen);
+              auto* typed = dynamic_cast<T*>(&child);
+              if (!object || !typed) return false;
+              object->*member = typed;
+              return true;
+          }),
+          get([member](const DisplayObject& screen) -> const DisplayObject* {
+              const auto* object = dynamic_cast<const S*>(&screen);
+              return object ? object->*member : nullptr;
+          }) {}
+
+    explicit operator bool() const { return static_cast<bool>(set); }
+    // False when the screen or the child is not of the member's classes.
+    bool Set(DisplayObject& screen, DisplayObject& child) const { return set(screen, child); }
+    // What the member holds now, for checking a built screen.
+    const DisplayObject* Get(const DisplayObject& screen) const { return get(screen); }
+
+private:
+    std::function<bool(DisplayObject&, DisplayObject&)> set{};
+    std::function<const DisplayObject*(const DisplayObject&)> get{};
+};
+
 // The faces a text takes: the header or body face for English, Spanish and French, the localize
 // face for every other language. Fixed keeps the format's own face in every language.
 enum class Font { Body, Header, Fixed };
@@ -56,6 +86,7 @@ enum class Font { Body, Header, Fixed };
 struct Node {
     Kind kind;
     QString name{};  // instance name; may be empty for art no behaviour needs
+    Binding bind{};  // the member that holds it, if the screen's class needs it
     QString parent{};  // path of names below the screen ("content_mc/okButton_mc"); empty: the screen
     QString element{};                     // Art, and Hit that covers an element
     std::vector<ArtFrames::Frame> frames{};  // Frames
