@@ -62,6 +62,13 @@ void LumavoState::WhenOnStage(std::function<void(Stage&)> fn) {
         onStage.push_back(std::move(fn));
 }
 
+void LumavoState::LayOutOnStage(const void* owner, std::function<void()> layout) {
+    WhenOnStage([owner, layout = std::move(layout)](Stage& stage) {
+        stage.AddEventListener(Stage::RESIZE, owner, [layout](Event&) { layout(); });
+        layout();
+    });
+}
+
 void LumavoState::KeyHandler(Event& event) {
     // The Back key must never leave the application; screens answer it themselves.
     event.PreventDefault();

@@ -63,6 +63,8 @@ public:
     // Runs `fn` once the root is on the stage, at once if it already is. Views subscribe to the
     // stage through it while they are created, so their listeners run in creation order.
     void WhenOnStage(std::function<void(Stage&)> fn);
+    // Lays a view out once the root is on the stage and again after every resize, through it.
+    void LayOutOnStage(const void* owner, std::function<void()> layout);
 
     std::unique_ptr<StringManager> strings;
     std::unique_ptr<Blinker> blinker;

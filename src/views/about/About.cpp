@@ -227,10 +227,7 @@ About::About(LumavoState* lumavoState)
     SetVisible(false);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &About::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &About::LanguageChangedHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
     EnablePageButtons();
 }
 
@@ -305,7 +302,7 @@ void About::Layout() {
 }
 
 void About::LanguageChangedHandler(Event&) {
-    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
+    built.SetTexts(*lumavoState->strings);
     for (TextField* field : {supportFeedbackHead, supportFeedbackBody, joinEmailHead, joinEmailBody, rateApp})
         field->SetFieldHeight(field->TextHeight() + 2 * TextField::GUTTER);
     PlaceCardTexts();

@@ -149,10 +149,7 @@ Examples::Examples(LumavoState* lumavoState)
     });
     // The stored language is set in the root's start-up, before the root reaches the stage.
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Examples::LanguageChangedHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
 void Examples::ViewChangeHandler(Event&) {
@@ -230,9 +227,7 @@ void Examples::FadeOutCompleteHandler(Event&) {
 }
 
 void Examples::LanguageChangedHandler(Event&) {
-    const LVStrings* strings = lumavoState->strings->currentLanguage();
-    if (!strings) return;
-    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    if (!built.SetTexts(*lumavoState->strings)) return;
     FittedText::LeftAligned(step1Text, step1Text->Text(), GRID_LEFT + 2 * ICON_RADIUS + ICON_GAP, STEP1_MIDDLE_Y,
                             STEP_TEXT_ROOM);
     FittedText::LeftAligned(step2Text, step2Text->Text(), 0, STEP2_MIDDLE_Y, STEP_TEXT_ROOM);

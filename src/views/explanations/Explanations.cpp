@@ -133,10 +133,7 @@ Explanations::Explanations(LumavoState* lumavoState)
     for (int i = 0; i < CIRCLE_COUNT; ++i) circles[i] = At<DrawnCircle>(QString(CIRCLE_ART[i].name));
     // Heard before the panel's own resize, so that the tour sizes the panel before anything
     // places it, and places it itself before it centres what goes round it.
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
     content->Listen(lumavoState);
 
     SetVisible(false);

@@ -107,7 +107,7 @@ void ExplanationsContent::Listen(LumavoState* state) {
 }
 
 void ExplanationsContent::LanguageChangedHandler(Event&) {
-    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
+    built.SetTexts(*lumavoState->strings);
 }
 
 void ExplanationsContent::ShowContent(const QString& name) {

@@ -126,8 +126,7 @@ void DistanceFocalLengthHUD::ViewChangeHandler(Event&) {
 }
 
 void DistanceFocalLengthHUD::LanguageChangedHandler(Event&) {
-    const StringManager& strings = *lumavoState->strings;
-    built.SetTexts(strings.currentLanguage(), strings.currentLanguageID());
+    built.SetTexts(*lumavoState->strings);
     SetText(distanceText, distanceText->Text());
 }
 

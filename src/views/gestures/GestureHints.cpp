@@ -109,10 +109,7 @@ GestureHints::GestureHints(LumavoState* lumavoState)
         settings->AddEventListener(CameraSettingEvent::DISTANCE_CHANGE, this, [this](Event&) { HideAll(); });
         HideAll();
     });
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
 void GestureHints::Layout() {
@@ -154,8 +151,6 @@ void GestureHints::ViewChangeHandler(Event&) {
 }
 
 void GestureHints::LanguageChangedHandler(Event&) {
-    const LVStrings* strings = lumavoState->strings->currentLanguage();
-    if (!strings) return;
-    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    if (!built.SetTexts(*lumavoState->strings)) return;
     FittedText::Centred(wheel, wheel->Text(), {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM);
 }

@@ -166,11 +166,10 @@ void LanguageSelector::LanguageButtonHandler(Event& event) {
 }
 
 void LanguageSelector::LanguageChangedHandler(Event&) {
-    const QString& id = lumavoState->strings->currentLanguageID();
-    built.SetTexts(lumavoState->strings->currentLanguage(), id);
+    built.SetTexts(*lumavoState->strings);
     PlaceHeading();
     ResetBackgrounds();
     for (size_t i = 0; i < LANGUAGES.size(); ++i)
-        if (id == LANGUAGES[i].code) backgrounds[i]->GotoAndStop("selected");
+        if (lumavoState->strings->currentLanguageID() == LANGUAGES[i].code) backgrounds[i]->GotoAndStop("selected");
     screen->Close();
 }

@@ -34,10 +34,7 @@ Languages::Languages(LumavoState* lumavoState)
     selector->SetParent(this, lumavoState);
     SetVisible(false);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Languages::ViewChangeHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
 void Languages::ViewChangeHandler(Event&) {

@@ -170,9 +170,7 @@ void MainMenu::Rescale() {
 }
 
 void MainMenu::LanguageChangedHandler(Event&) {
-    const LVStrings* strings = lumavoState->strings->currentLanguage();
-    if (!strings) return;
-    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
+    if (!built.SetTexts(*lumavoState->strings)) return;
     for (MenuItem& item : items)
         FittedText::LeftAligned(item.label, item.label->Text(), item.labelRoom.left(), item.labelRoom.center().y(),
                                 item.labelRoom.width());

@@ -88,10 +88,7 @@ Overview::Overview(LumavoState* lumavoState)
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);
     // The stored language is set in the root's start-up, before the root reaches the stage.
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Overview::LanguageChangedHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
 void Overview::MainMenuActionHandler(Event&) {

@@ -193,10 +193,7 @@ SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState)
     photoFeedback_mc->Start(lumavoState);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &SnappedPhotoView::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SnappedPhotoView::LanguageChangedHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Layout(); });
-        Layout();
-    });
+    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
 void SnappedPhotoView::ViewChangeHandler(Event&) {

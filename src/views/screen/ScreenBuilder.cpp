@@ -46,6 +46,12 @@ void BuiltScreen::SetTexts(const LVStrings* strings, const QString& languageID) 
     }
 }
 
+bool BuiltScreen::SetTexts(const StringManager& strings) const {
+    if (!strings.currentLanguage()) return false;
+    SetTexts(strings.currentLanguage(), strings.currentLanguageID());
+    return true;
+}
+
 BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration, LumavoState* state,
                                  DisplayObject* owner) {
     BuiltScreen built;

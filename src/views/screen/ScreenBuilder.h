@@ -8,6 +8,7 @@
 #include <vector>
 
 class DisplayObject;
+class StringManager;
 class TextField;
 
 // What a screen keeps of its build: the texts that follow the language and, on a full-screen
@@ -20,6 +21,8 @@ public:
     // The fonts first, as the fields' default formats, then each text from its key; without a
     // string table only the fonts change.
     void SetTexts(const LVStrings* strings, const QString& languageID) const;
+    // The same in the current language; false, and nothing changes, before there is one.
+    bool SetTexts(const StringManager& strings) const;
 
 private:
     struct DeclaredText {
