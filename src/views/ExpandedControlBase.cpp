@@ -1,9 +1,15 @@
 #include "views/ExpandedControlBase.h"
 
+#include "controllers/StringManager.h"
 #include "events/LVControlEvent.h"
+#include "events/LVEvent.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
+#include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "views/LumavoState.h"
+#include "views/LVSlider.h"
+#include "views/menu/FittedText.h"
 
 ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
     : lumavoState(lumavoState), built(ScreenBuilder::Build(*this, declaration)) {
@@ -12,19 +18,33 @@ ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen:
     AddEventListener(MouseEvent::MOUSE_DOWN, this, &ExpandedControlBase::MouseDownHandler);
     AddEventListener(MouseEvent::MOUSE_UP, this, &ExpandedControlBase::MouseUpHandler);
     AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ExpandedControlBase::ReleaseOutsideHandler);
+    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ExpandedControlBase::LanguageChangedHandler);
 }
 
 // The panel itself takes presses, so a touch between the parts still counts as a touch.
 Screen::Node ExpandedControlBase::Panel() { return {.kind = Screen::Kind::Art, .name = "panelBg", .element = "panel"}; }
 
 Screen::Node ExpandedControlBase::RowLabel(QString LVStrings::*key) {
-    return {.kind = Screen::Kind::Text, .name = "label_txt", .format = LabelFormat(LABEL_SIZE), .text = key,
-            .size = QSizeF(LABEL_WIDTH, LABEL_SIZE * 1.6), .at = QPointF(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8)};
+    return {.kind = Screen::Kind::Text, .name = "label_txt", .bind = &ExpandedControlBase::label_txt,
+            .format = LabelFormat(LABEL_SIZE), .text = key, .size = QSizeF(LABEL_WIDTH, LABEL_SIZE * 1.6),
+            .at = QPointF(LABEL_X, ROW_HEIGHT / 2 - LABEL_SIZE * 0.8)};
+}
+
+Screen::Node ExpandedControlBase::RowSlider(double x, double length) {
+    return {.kind = Screen::Kind::Made, .name = "slider", .bind = &ExpandedControlBase::slider,
+            .at = QPointF(x, SLIDER_Y), .make = [length] { return std::make_unique<LVSlider>(length); }};
 }
 
 TextFormat ExpandedControlBase::LabelFormat(double size) {
     return {.size = size, .color = LABEL_COLOR, .align = TextAlign::Center};
 }
+
+void ExpandedControlBase::LanguageChangedHandler(Event&) {
+    built.SetTexts(*lumavoState->strings);
+    FitTexts();
+}
+
+void ExpandedControlBase::FitTexts() { FittedText::InOwnBox(label_txt, label_txt->Text()); }
 
 void ExpandedControlBase::FadeQuickly() {
     Tweener::KillTweensOf(this);

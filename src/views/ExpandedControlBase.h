@@ -6,7 +6,9 @@
 
 class Event;
 class LumavoState;
+class LVSlider;
 class MouseEvent;
+class TextField;
 
 // The panel that opens beside a button of the control strip. It fades in each time it is
 // attached; any touch on it stops a fade and shows it fully; it fades out either at once or
@@ -35,17 +37,25 @@ public:
     void ResetFadeTimer();
 
 protected:
-    // The declaration starts with Panel(); the control's texts follow the language with `built`.
+    // The declaration starts with Panel(); the control's texts follow the language, each change
+    // of it fitted again by FitTexts().
     ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration);
     static Screen::Node Panel();
     // The row's label, `label_txt`, in the body role and centred in a box of one line.
     static Screen::Node RowLabel(QString LVStrings::*key);
+    // The row's slider, its track from `x` along `length`.
+    static Screen::Node RowSlider(double x, double length);
     static TextFormat LabelFormat(double size);
+    // The label in its own box, unless a control fits its texts otherwise.
+    virtual void FitTexts();
 
     LumavoState* lumavoState;
+    TextField* label_txt = nullptr;
+    LVSlider* slider = nullptr;
     BuiltScreen built;
 
 private:
+    void LanguageChangedHandler(Event& event);
     void AddedToStageHandler(Event& event);
     void RemovedFromStageHandler(Event& event);
     void MouseDownHandler(MouseEvent& event);

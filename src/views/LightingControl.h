@@ -2,9 +2,7 @@
 
 #include "views/ExpandedControlBase.h"
 
-class LVSlider;
 class SliderEvent;
-class TextField;
 
 // The expanded control for the light on the scene: a slider in percent, 100 for full sun.
 class LightingControl : public ExpandedControlBase {
@@ -19,10 +17,6 @@ public:
 
 private:
     void OnInitReady();
-    void LanguageChangedHandler(Event& event);
     void SettingsLoadedHandler(Event& event);
     void SliderChangeHandler(SliderEvent& event);
-
-    TextField* label_txt;
-    LVSlider* slider;
 };

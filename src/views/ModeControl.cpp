@@ -1,8 +1,6 @@
 #include "views/ModeControl.h"
 
-#include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
-#include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
@@ -57,7 +55,6 @@ ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoS
     for (const ModeButton& entry : MODE_BUTTONS)
         At(QString(entry.clip) + "/button_btn")
             ->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ModeControl::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
                                                             &ModeControl::SettingsLoadedHandler);
@@ -85,8 +82,7 @@ void ModeControl::UpdateModeButtons() {
     Child(active->clip)->Child<Clip>("buttonBg_mc")->GotoAndStop("active");
 }
 
-void ModeControl::LanguageChangedHandler(Event&) {
-    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
+void ModeControl::FitTexts() {
     constexpr double M = FittedText::MARGIN;
     const QRectF room = Art::ElementBounds("controls", "modeLabelRoom").adjusted(M, M / 2, -M, -M / 2);
     for (const ModeButton& entry : MODE_BUTTONS) {

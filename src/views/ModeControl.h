@@ -19,7 +19,7 @@ public:
     static const Screen::Declaration& Declaration();
 
 private:
-    void LanguageChangedHandler(Event& event);
+    void FitTexts() override;
     void SettingsLoadedHandler(Event& event);
     void ModeClickHandler(MouseEvent& event);
     void UpdateModeButtons();

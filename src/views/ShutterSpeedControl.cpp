@@ -18,8 +18,8 @@ ShutterSpeedControl::ShutterSpeedControl(LumavoState* lumavoState)
                           settings.SetShutterSpeedValue(settings.GetShutterSpeedValueFromIndex(position));
                       }}) {}
 
-void ShutterSpeedControl::FitLabel(const QString& text) {
+void ShutterSpeedControl::FitTexts() {
     const double margin = FittedText::MARGIN;
     const QRectF room(LABEL_X, margin, LABEL_FIT_WIDTH, ROW_HEIGHT - 2 * margin);
-    FittedText::Wrapped(label_txt, text, room, ROW_HEIGHT / 2);
+    FittedText::Wrapped(label_txt, label_txt->Text(), room, ROW_HEIGHT / 2);
 }

@@ -12,5 +12,5 @@ public:
     static const Screen::Declaration& Declaration();
 
 protected:
-    void FitLabel(const QString& text) override;
+    void FitTexts() override;
 };

@@ -1,16 +1,12 @@
 #include "views/SteppedControl.h"
 
-#include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
-#include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "platform/InputEvents.h"
 #include "platform/SliderEvent.h"
 #include "platform/Stage.h"
-#include "platform/TextField.h"
 #include "views/LumavoState.h"
 #include "views/LVSlider.h"
-#include "views/menu/FittedText.h"
 #include "views/MinusPlusButtons.h"
 
 Screen::Declaration SteppedControl::Steps(const QString& name, QString LVStrings::*labelKey) {
@@ -22,17 +18,14 @@ Screen::Declaration SteppedControl::Steps(const QString& name, QString LVStrings
                 RowLabel(labelKey),
                 {.kind = Kind::Made, .name = "minusPlusButtons_mc",
                  .make = [] { return std::make_unique<MinusPlusButtons>(MINUS_X, PLUS_X); }},
-                {.kind = Kind::Made, .name = "slider", .at = QPointF(SLIDER_X, SLIDER_Y),
-                 .make = [] { return std::make_unique<LVSlider>(SLIDER_LENGTH); }},
+                RowSlider(SLIDER_X, SLIDER_LENGTH),
             }};
 }
 
 SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declaration& declaration, const Ladder& ladder)
     : ExpandedControlBase(lumavoState, declaration),
-      label_txt(At<TextField>(u"label_txt")),
       ladder(ladder),
-      minusPlusButtons_mc(At<MinusPlusButtons>(u"minusPlusButtons_mc")),
-      slider(At<LVSlider>(u"slider")) {
+      minusPlusButtons_mc(At<MinusPlusButtons>(u"minusPlusButtons_mc")) {
     minusPlusButtons_mc->At(u"minusBtn_mc/control_btn")
         ->AddEventListener(MouseEvent::CLICK, this, &SteppedControl::MinusClickHandler);
     minusPlusButtons_mc->At(u"plusBtn_mc/control_btn")
@@ -41,7 +34,6 @@ SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declarati
 
     AddEventListener(ADDED_TO_STAGE, this, &SteppedControl::AttachedHandler);
     AddEventListener(REMOVED_FROM_STAGE, this, &SteppedControl::DetachedHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SteppedControl::LanguageChangedHandler);
     lumavoState->ReadySignal().Add([this] { OnInitReady(); });
 }
 
@@ -105,10 +97,3 @@ void SteppedControl::ShowPosition() {
     minusPlusButtons_mc->SetMinusEnabled(position > 0);
     minusPlusButtons_mc->SetPlusEnabled(position < lastPosition);
 }
-
-void SteppedControl::LanguageChangedHandler(Event&) {
-    built.SetTexts(lumavoState->strings->currentLanguage(), lumavoState->strings->currentLanguageID());
-    FitLabel(label_txt->Text());
-}
-
-void SteppedControl::FitLabel(const QString& text) { FittedText::InOwnBox(label_txt, text); }

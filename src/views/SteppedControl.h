@@ -7,10 +7,8 @@
 class CameraSettingEvent;
 class CameraSettings;
 class KeyboardEvent;
-class LVSlider;
 class MinusPlusButtons;
 class SliderEvent;
-class TextField;
 
 // An expanded control that moves one camera setting along its value ladder, with a slider and
 // a minus and a plus button. It follows the model whoever changes it, also while detached, and
@@ -36,14 +34,8 @@ protected:
     // A control's children: its label showing `labelKey`, the step buttons and the slider.
     static Screen::Declaration Steps(const QString& name, QString LVStrings::*labelKey);
 
-    // The label has its font; the text goes in the label's own box unless a control fits it otherwise.
-    virtual void FitLabel(const QString& text);
-
-    TextField* label_txt;
-
 private:
     void OnInitReady();
-    void LanguageChangedHandler(Event& event);
     // A load, or a change of the setting by anyone: this control, the calculator, a mode switch.
     void ModelChangeHandler(Event& event);
     void MinusClickHandler(Event& event);
@@ -60,5 +52,4 @@ private:
     Ladder ladder;
     int lastPosition = 0;
     MinusPlusButtons* minusPlusButtons_mc;
-    LVSlider* slider;
 };
