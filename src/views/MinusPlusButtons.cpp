@@ -22,12 +22,11 @@ Screen::Declaration MinusPlusButtons::Declaration(double minusCentreX, double pl
     Screen::Declaration d{"minusPlusButtons_mc", "controls", {}};
     for (const auto& [name, art, centreX] : {std::tuple{"minusBtn_mc", "minusButton", minusCentreX},
                                              std::tuple{"plusBtn_mc", "plusButton", plusCentreX}}) {
-        const QString stem = art;
         d.nodes.push_back(
             {.kind = Kind::Clip, .name = name, .at = QPointF(centreX, ExpandedControlBase::ROW_HEIGHT / 2)});
         // Only the hit area takes presses: a disabled button must not show "press".
         d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = name,
-                           .frames = {{stem + "_default", "default"}, {stem + "_press", "press"}}, .inert = true});
+                           .frames = Screen::PressFrames(art), .inert = true});
         d.nodes.push_back({.kind = Kind::Hit, .name = "control_btn", .parent = name, .area = HIT_AREA});
     }
     return d;

@@ -60,13 +60,9 @@ QRectF CardText() { return Art::ElementBounds(About::ART, "cardText"); }
 
 using Screen::Font, Screen::Kind, Screen::Node;
 
-std::vector<ArtFrames::Frame> DefaultAndPress(const QString& art) {
-    return {{art + "_default", "default"}, {art + "_press", "press"}};
-}
-
 // A card or a thumb of the page: its frames, and a tap area over the whole default frame.
 std::vector<Node> PageButtonNodes(const QString& name, const QString& art) {
-    return {{.kind = Kind::Frames, .name = name, .parent = "aboutContent_mc", .frames = DefaultAndPress(art)},
+    return {{.kind = Kind::Frames, .name = name, .parent = "aboutContent_mc", .frames = Screen::PressFrames(art)},
             {.kind = Kind::Hit, .name = "button_btn", .parent = "aboutContent_mc/" + name,
              .element = art + "_default"}};
 }
@@ -88,7 +84,7 @@ std::vector<Node> DialogNodes(const QString& name, const QString& art, const QSt
         const double width = Art::ElementBounds(About::ART, pill + "_default").width();
         return std::vector<Node>{
             {.kind = Kind::Clip, .name = buttonName, .parent = name, .at = QPointF(x, BUTTON_Y)},
-            {.kind = Kind::Frames, .name = "bg_mc", .parent = path, .frames = DefaultAndPress(pill)},
+            {.kind = Kind::Frames, .name = "bg_mc", .parent = path, .frames = Screen::PressFrames(pill)},
             {.kind = Kind::Text, .name = "label_txt", .parent = path, .format = format, .font = Font::Header,
              .text = key, .size = size, .at = at},
             {.kind = Kind::Hit, .name = "button_btn", .parent = path, .area = QRectF(0, 0, width, BUTTON_HEIGHT)},

@@ -71,7 +71,7 @@ const Screen::Declaration& CompactControls::Declaration() {
             display.anchor = BUTTON_ART;
             d.nodes.push_back({.kind = Kind::Clip, .name = button});
             d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = button,
-                               .frames = {{"stripButtonBg_default", "default"}, {"stripButtonBg_press", "press"}}});
+                               .frames = Screen::PressFrames("stripButtonBg")});
             d.nodes.push_back(std::move(display));
             d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = button, .element = BUTTON_ART});
         };

@@ -92,13 +92,15 @@ const Screen::Declaration& Examples::Declaration() {
         for (int i = 0; i < ExamplePresets::COUNT; ++i) {
             const QString name = QString("example%1_mc").arg(i + 1);
             const QString path = "content_mc/" + name;
-            nodes.push_back({.kind = Kind::Clip, .name = name, .parent = "content_mc",
+            nodes.push_back({.kind = Kind::Clip, .name = name, .bind = {&Examples::example_mc, size_t(i)},
+                             .parent = "content_mc",
                              .at = QPointF((i % COLUMNS - 1) * PITCH_X, (i / COLUMNS - 1) * PITCH_Y)});
             nodes.push_back({.kind = Kind::Art, .parent = path, .element = "exampleShadow"});
             nodes.push_back({.kind = Kind::Bitmap, .name = "picture", .parent = path,
                              .at = QPointF(-PICTURE_WIDTH / 2, -PICTURE_HEIGHT / 2)});
-            nodes.push_back({.kind = Kind::Frames, .name = "frame_mc", .parent = path,
-                             .frames = {{"exampleFrame_default", "default"}, {"exampleFrame_press", "press"}}});
+            nodes.push_back({.kind = Kind::Frames, .name = "frame_mc", .bind = {&Examples::frame_mc, size_t(i)},
+                             .parent = path,
+                             .frames = Screen::PressFrames("exampleFrame")});
         }
         nodes.insert(nodes.end(), {
             {.kind = Kind::Clip, .name = "step2Text_mc", .bind = &Examples::step2Text_mc, .parent = "content_mc"},
@@ -117,10 +119,6 @@ const Screen::Declaration& Examples::Declaration() {
 Examples::Examples(LumavoState* lumavoState)
     : lumavoState(lumavoState),
       built(ScreenBuilder::Build(*this, Declaration())) {
-    for (int i = 0; i < ExamplePresets::COUNT; ++i) {
-        example_mc[i] = content_mc->At<Clip>(QString("example%1_mc").arg(i + 1));
-        frame_mc[i] = example_mc[i]->At<ArtFrames>(u"frame_mc");
-    }
     for (int frame = 1; frame <= OPENING_FRAMES; ++frame) {
         content_mc->AddFrameScript(frame, [this, frame] {
             const int t = frame - 1;

@@ -54,9 +54,9 @@ private:
     TextField* step1Text = nullptr;
     TextField* step2Text = nullptr;
     DisplayObject* step2Icon = nullptr;
-    BuiltScreen built;
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
+    BuiltScreen built;
     bool picturesLoaded = false;
     // Begun when the screen is asked for, while the fade covers the screen.
     std::unique_ptr<ImagesDecoding> picturesDecoding;

@@ -103,8 +103,9 @@ const Screen::Declaration& Explanations::Declaration() {
     static const Screen::Declaration declaration = [] {
         std::vector<Screen::Node> nodes{{.kind = Kind::Hit, .name = "advance_btn",
                                          .bind = &Explanations::advanceButton, .area = QRectF(-50, -50, 100, 100)}};
-        for (const CircleArt& art : CIRCLE_ART)
-            nodes.push_back({.kind = Kind::Made, .name = art.name, .hidden = true, .make = [art] {
+        for (size_t i = 0; const CircleArt& art : CIRCLE_ART)
+            nodes.push_back({.kind = Kind::Made, .name = art.name, .bind = {&Explanations::circles, i++},
+                             .hidden = true, .make = [art] {
                 auto circle = std::make_unique<DrawnCircle>(art.shape);
                 circle->SetScale(art.startScale);
                 return circle;
@@ -130,7 +131,6 @@ Explanations::Explanations(LumavoState* lumavoState)
       built(ScreenBuilder::Build(*this, Declaration())),
       arrowsWide(FindArrowSet(u"explanationArrows_mc")),
       arrows4x3(FindArrowSet(u"explanationArrows4x3_mc")) {
-    for (int i = 0; i < CIRCLE_COUNT; ++i) circles[i] = At<DrawnCircle>(QString(CIRCLE_ART[i].name));
     // Heard before the panel's own resize, so that the tour sizes the panel before anything
     // places it, and places it itself before it centres what goes round it.
     lumavoState->LayOutOnStage(this, [this] { Layout(); });

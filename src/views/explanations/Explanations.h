@@ -86,8 +86,8 @@ private:
     LumavoState* lumavoState;
     HitArea* advanceButton = nullptr;
     ExplanationsContent* content = nullptr;
-    BuiltScreen built;
     std::array<DrawnCircle*, CIRCLE_COUNT> circles{};
+    BuiltScreen built;
     ArrowSet arrowsWide;
     ArrowSet arrows4x3;
     QString currentExample;

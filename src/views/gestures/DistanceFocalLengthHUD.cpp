@@ -39,19 +39,24 @@ QString Path(const char* panel, const char* child) { return QString(panel) + '/'
 // panel, its origin at the middle for the tour to point at.
 const Screen::Declaration& DistanceFocalLengthHUD::Declaration() {
     using Screen::Kind;
+    using HUD = DistanceFocalLengthHUD;
     static const Screen::Declaration declaration = [] {
         const QRectF text = Art::ElementBounds(ART, "readOutText");
         const QRectF tapArea = Art::ElementBounds(ART, "readOutTapArea");
+        // Each panel's clip, meter and text, by the members that hold them.
+        const Screen::Binding bound[][3] = {{&HUD::distanceHUD, &HUD::distanceMeter, &HUD::distanceText},
+                                            {&HUD::zoomHUD, &HUD::focalLengthMeter, &HUD::zoomText}};
         Screen::Declaration d{"distanceZoomHUD_mc", ART, {}};
-        for (const Panel& p : PANELS) {
-            d.nodes.push_back({.kind = Kind::Clip, .name = p.name});
+        for (size_t i = 0; const Panel& p : PANELS) {
+            const auto& [clip, meter, label] = bound[i++];
+            d.nodes.push_back({.kind = Kind::Clip, .name = p.name, .bind = clip});
             d.nodes.push_back({.kind = Kind::Art, .parent = p.name, .element = p.art});
-            d.nodes.push_back({.kind = Kind::Made, .name = p.meter, .parent = p.name,
+            d.nodes.push_back({.kind = Kind::Made, .name = p.meter, .bind = meter, .parent = p.name,
                                .at = Art::ElementBounds(ART, "readOutMeter").topLeft(),
                                .make = [] { return std::make_unique<AmountMeter>(); }});
             d.nodes.push_back({.kind = Kind::Clip, .name = p.holder, .parent = p.name,
                                .at = QPointF(text.left(), text.center().y())});
-            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = Path(p.name, p.holder),
+            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .bind = label, .parent = Path(p.name, p.holder),
                                .format = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true},
                                .font = p.font, .text = p.label});
             d.nodes.push_back({.kind = Kind::Hit, .name = "hud_btn", .parent = p.name,
@@ -65,12 +70,6 @@ const Screen::Declaration& DistanceFocalLengthHUD::Declaration() {
 DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState)
     : lumavoState(lumavoState),
       built(ScreenBuilder::Build(*this, Declaration())),
-      distanceHUD(At<Clip>(u"distanceHUD_mc")),
-      zoomHUD(At<Clip>(u"zoomHUD_mc")),
-      distanceMeter(distanceHUD->At<AmountMeter>(u"distanceMeter_mc")),
-      focalLengthMeter(zoomHUD->At<AmountMeter>(u"focalLengthMeter_mc")),
-      distanceText(distanceHUD->At<TextField>(u"distanceTxt_mc/text_txt")),
-      zoomText(zoomHUD->At<TextField>(u"zoomTxt_mc/text_txt")),
       textRoom(Art::ElementBounds(ART, "readOutText").width()) {
     SetCacheAsBitmap(true);
     for (TextField* text : {distanceText, zoomText}) text->SetAutoSize(TextAutoSize::Left);

@@ -46,12 +46,12 @@ private:
     void SetText(TextField* text, const QString& value) const;
 
     LumavoState* lumavoState;
+    Clip* distanceHUD = nullptr;
+    Clip* zoomHUD = nullptr;
+    AmountMeter* distanceMeter = nullptr;
+    AmountMeter* focalLengthMeter = nullptr;
+    TextField* distanceText = nullptr;
+    TextField* zoomText = nullptr;
     BuiltScreen built;
-    Clip* distanceHUD;
-    Clip* zoomHUD;
-    AmountMeter* distanceMeter;
-    AmountMeter* focalLengthMeter;
-    TextField* distanceText;
-    TextField* zoomText;
     double textRoom;  // the widest a text may be drawn before it shrinks
 };

@@ -65,14 +65,15 @@ std::vector<Screen::Node> LanguageSelector::Nodes() {
                     .align = TextAlign::Center},
          .font = Font::Header, .text = &LVStrings::LANGUAGES_HEADING},
     };
-    for (const LanguageSelector::Language& language : LanguageSelector::LANGUAGES)
-        nodes.push_back({.kind = Kind::Frames, .name = QString(language.code) + "_bg",
+    for (size_t i = 0; i < LANGUAGES.size(); ++i)
+        nodes.push_back({.kind = Kind::Frames, .name = QString(LANGUAGES[i].code) + "_bg",
+                         .bind = {&LanguageSelector::backgrounds, i},
                          .frames = {{"languageButton_default", "default"}, {"languageButton_selected", "selected"}}});
     // The buttons lie over all the backgrounds, so a badge never covers a neighbour's label.
     // Each name is drawn in the face that holds every script, whatever the current language.
-    for (const LanguageSelector::Language& language : LanguageSelector::LANGUAGES) {
-        const QString code = language.code;
-        nodes.push_back({.kind = Kind::Clip, .name = code});
+    for (size_t i = 0; i < LANGUAGES.size(); ++i) {
+        const QString code = LANGUAGES[i].code;
+        nodes.push_back({.kind = Kind::Clip, .name = code, .bind = {&LanguageSelector::buttons, i}});
         nodes.push_back({.kind = Kind::Text, .name = "label_txt", .parent = code,
                          .format = {.font = Fonts::LOCALIZE, .size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true,
                                     .align = TextAlign::Center},
@@ -91,9 +92,6 @@ LanguageSelector::LanguageSelector()
     : built(ScreenBuilder::Build(*this, Declaration())) {
     const QPointF labelMiddle = LabelBox().center();
     for (size_t i = 0; i < LANGUAGES.size(); ++i) {
-        const QString code = LANGUAGES[i].code;
-        backgrounds[i] = At<ArtFrames>(code + "_bg");
-        buttons[i] = At<Clip>(code);
         auto* label = buttons[i]->At<TextField>(u"label_txt");
         label->SetText(QString::fromUtf8(LANGUAGES[i].name));
         label->SetFieldHeight(label->TextHeight() + 2 * TextField::GUTTER);

@@ -62,10 +62,10 @@ private:
     DisplayObject* headingMark = nullptr;
     DisplayObject* headingLogo = nullptr;
     TextField* languageHead = nullptr;
+    std::array<Clip*, 14> buttons{};
+    std::array<ArtFrames*, 14> backgrounds{};
     BuiltScreen built;
     LumavoState* lumavoState = nullptr;
     Languages* screen = nullptr;
-    std::array<Clip*, 14> buttons{};
-    std::array<ArtFrames*, 14> backgrounds{};
     int columns = 4;
 };

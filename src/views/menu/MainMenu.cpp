@@ -46,12 +46,10 @@ const Screen::Declaration& MainMenu::Declaration() {
         d.nodes.push_back({.kind = Kind::Art, .name = "mainMenuBg", .bind = &MainMenu::mainMenuBg,
                            .element = "mainMenuBg",
                            .at = QPointF(0, Art::ElementBounds(ART, "menuButtonBg").bottom())});
-        for (const ItemArt& item : ITEM_ART) {
-            const QString stem = item.card ? "menuCard" : "menuRow";
+        for (const ItemArt& item : ITEM_ART)
             d.nodes.push_back({.kind = Kind::Frames, .name = Part(item, "_bg"),
-                               .frames = {{stem + "_default", "default"}, {stem + "_press", "press"}},
+                               .frames = Screen::PressFrames(item.card ? "menuCard" : "menuRow"),
                                .at = Art::ElementBounds(ART, Part(item, "Item")).topLeft()});
-        }
         d.nodes.push_back({.kind = Kind::Art, .name = "examplesArt_mc", .element = "examplesArt"});
         d.nodes.push_back({.kind = Kind::Art, .name = "explanationsArt_mc", .element = "explanationsArt"});
         for (const ItemArt& item : ITEM_ART)

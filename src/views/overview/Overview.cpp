@@ -69,7 +69,7 @@ const Screen::Declaration& Overview::Declaration() {
              .at = QPointF(0, OK_BUTTON_Y)},
             {.kind = Kind::Frames, .name = "okButtonBg_mc", .bind = &Overview::okButtonBg,
              .parent = "overviewContent_mc/okButton_mc",
-             .frames = {{"okButtonBg_default", "default"}, {"okButtonBg_press", "press"}}, .inert = true},
+             .frames = Screen::PressFrames("okButtonBg"), .inert = true},
             {.kind = Kind::Text, .name = "button_txt", .bind = &Overview::buttonText,
              .parent = "overviewContent_mc/okButton_mc",
              .format = {.font = Fonts::HEADER, .size = 30, .color = CHARCOAL, .bold = true}, .font = Font::Header,

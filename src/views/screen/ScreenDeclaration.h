@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +69,20 @@ public:
               const auto* object = dynamic_cast<const S*>(&screen);
               return object ? object->*member : nullptr;
           }) {}
+    // One place of a member array: `.bind = {&Examples::example_mc, i}`.
+    template <class S, class T, std::size_t N>
+    Binding(std::array<T*, N> S::*member, std::size_t index)
+        : set([member, index](DisplayObject& screen, DisplayObject& child) {
+              auto* object = dynamic_cast<S*>(&screen);
+              auto* typed = dynamic_cast<T*>(&child);
+              if (!object || !typed || index >= N) return false;
+              (object->*member)[index] = typed;
+              return true;
+          }),
+          get([member, index](const DisplayObject& screen) -> const DisplayObject* {
+              const auto* object = dynamic_cast<const S*>(&screen);
+              return object && index < N ? (object->*member)[index] : nullptr;
+          }) {}
 
     explicit operator bool() const { return static_cast<bool>(set); }
     // False when the screen or the child is not of the member's classes.
@@ -104,6 +120,11 @@ struct Node {
     std::function<std::unique_ptr<DisplayObject>()> make{};  // Made
     StateMaker withState{};  // Made, for a class that takes the app's state
 };
+
+// A button's two looks in the art, `stem_default` and `stem_press`, as the frames of those labels.
+inline std::vector<ArtFrames::Frame> PressFrames(const QString& stem) {
+    return {{stem + "_default", "default"}, {stem + "_press", "press"}};
+}
 
 struct Declaration {
     QString name;  // the screen's own instance name
