@@ -58,50 +58,58 @@ constexpr double BOKEH_STAGE = 1600;
 // The column a card's heading and text take, in the card's units.
 QRectF CardText() { return Art::ElementBounds(About::ART, "cardText"); }
 
+}  // namespace
+
 using Screen::Font, Screen::Kind, Screen::Node;
 
-// A card or a thumb of the page: its frames, and a tap area over the whole default frame.
-std::vector<Node> PageButtonNodes(const QString& name, const QString& art) {
-    return {{.kind = Kind::Frames, .name = name, .parent = "aboutContent_mc", .frames = Screen::PressFrames(art)},
-            {.kind = Kind::Hit, .name = "button_btn", .parent = "aboutContent_mc/" + name,
-             .element = art + "_default"}};
-}
-
-struct DialogTexts {
+struct About::DialogTexts {
     QString LVStrings::*head;
     QString LVStrings::*body;
     QString LVStrings::*yes;
     QString LVStrings::*no;
 };
 
+// A card or a thumb of the page: its frames, and a tap area over the whole default frame.
+std::vector<Node> About::PageButtonNodes(PageButton About::*button, const QString& name, const QString& art) {
+    return {{.kind = Kind::Frames, .name = name, .bind = {button, &PageButton::clip}, .parent = "aboutContent_mc",
+             .frames = Screen::PressFrames(art)},
+            {.kind = Kind::Hit, .name = "button_btn", .bind = {button, &PageButton::hit},
+             .parent = "aboutContent_mc/" + name, .element = art + "_default"}};
+}
+
 // A dialog card with its heading, text and note, the link button on the right and the decline
 // button on the left, each a pill of the art with its label and a tap area of the pill's size.
-std::vector<Node> DialogNodes(const QString& name, const QString& art, const QString& goName, double goLabelWidth,
-                              const QString& cancelName, const DialogTexts& texts) {
-    const auto button = [&name](const QString& buttonName, const QString& pill, double x, const TextFormat& format,
-                                QString LVStrings::*key, QSizeF size, QPointF at) {
+std::vector<Node> About::DialogNodes(Dialog About::*dialog, const QString& name, const QString& art,
+                                     const QString& goName, double goLabelWidth, const QString& cancelName,
+                                     const DialogTexts& texts) {
+    const auto button = [&name, dialog](DialogButton Dialog::*which, const QString& buttonName, const QString& pill,
+                                        double x, const TextFormat& format, QString LVStrings::*key, QSizeF size,
+                                        QPointF at) {
         const QString path = name + "/" + buttonName;
         const double width = Art::ElementBounds(About::ART, pill + "_default").width();
         return std::vector<Node>{
-            {.kind = Kind::Clip, .name = buttonName, .parent = name, .at = QPointF(x, BUTTON_Y)},
-            {.kind = Kind::Frames, .name = "bg_mc", .parent = path, .frames = Screen::PressFrames(pill)},
-            {.kind = Kind::Text, .name = "label_txt", .parent = path, .format = format, .font = Font::Header,
-             .text = key, .size = size, .at = at},
-            {.kind = Kind::Hit, .name = "button_btn", .parent = path, .area = QRectF(0, 0, width, BUTTON_HEIGHT)},
+            {.kind = Kind::Clip, .name = buttonName, .bind = {dialog, which, &DialogButton::clip}, .parent = name,
+             .at = QPointF(x, BUTTON_Y)},
+            {.kind = Kind::Frames, .name = "bg_mc", .bind = {dialog, which, &DialogButton::bg}, .parent = path,
+             .frames = Screen::PressFrames(pill)},
+            {.kind = Kind::Text, .name = "label_txt", .bind = {dialog, which, &DialogButton::label}, .parent = path,
+             .format = format, .font = Font::Header, .text = key, .size = size, .at = at},
+            {.kind = Kind::Hit, .name = "button_btn", .bind = {dialog, which, &DialogButton::hit}, .parent = path,
+             .area = QRectF(0, 0, width, BUTTON_HEIGHT)},
         };
     };
     const double goWidth = Art::ElementBounds(About::ART, "primaryButton_default").width();
     const double cancelWidth = Art::ElementBounds(About::ART, "secondaryButton_default").width();
     std::vector<Node> nodes{
-        {.kind = Kind::Clip, .name = name, .hidden = true},
+        {.kind = Kind::Clip, .name = name, .bind = {dialog, &Dialog::clip}, .hidden = true},
         {.kind = Kind::Art, .parent = name, .element = art},
-        {.kind = Kind::Text, .name = "head_txt", .parent = name,
+        {.kind = Kind::Text, .name = "head_txt", .bind = {dialog, &Dialog::head}, .parent = name,
          .format = {.size = 38, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, .font = Font::Header,
          .text = texts.head, .size = {DIALOG_TEXT_WIDTH, 62}, .at = QPointF(DIALOG_TEXT_X, 134)},
-        {.kind = Kind::Text, .name = "body_txt", .parent = name,
+        {.kind = Kind::Text, .name = "body_txt", .bind = {dialog, &Dialog::body}, .parent = name,
          .format = {.size = 25, .color = BODY_COLOR, .align = TextAlign::Center}, .text = texts.body,
          .size = {DIALOG_TEXT_WIDTH, 112}, .at = QPointF(DIALOG_TEXT_X, 198)},
-        {.kind = Kind::Text, .name = "internet_txt", .parent = name,
+        {.kind = Kind::Text, .name = "internet_txt", .bind = {dialog, &Dialog::internet}, .parent = name,
          .format = {.size = 19, .color = INTERNET_NOTE_COLOR, .align = TextAlign::Center},
          .text = &LVStrings::ABOUT_INTERNET_REQUIRED, .size = {DIALOG_TEXT_WIDTH, 32},
          .at = QPointF(DIALOG_TEXT_X, 318)},
@@ -109,110 +117,81 @@ std::vector<Node> DialogNodes(const QString& name, const QString& art, const QSt
     // The link label centres itself on its pill as it sizes to its text; the decline label keeps
     // its box.
     for (const std::vector<Node>& part :
-         {button(goName, "primaryButton", GO_X,
+         {button(&Dialog::go, goName, "primaryButton", GO_X,
                  {.size = LABEL_SIZE, .color = PRIMARY_LABEL_COLOR, .bold = true, .align = TextAlign::Center},
                  texts.yes, {goLabelWidth, 0}, {(goWidth - goLabelWidth) / 2, 0}),
-          button(cancelName, "secondaryButton", CANCEL_X,
+          button(&Dialog::cancel, cancelName, "secondaryButton", CANCEL_X,
                  {.size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, texts.no,
                  {cancelWidth - 16, 36}, {8, 12})})
         nodes.insert(nodes.end(), part.begin(), part.end());
     return nodes;
 }
 
-std::vector<Node> Nodes() {
+std::vector<Node> About::Nodes() {
     const TextFormat head{.size = 34, .color = TEXT_COLOR, .bold = true};
     const TextFormat body{.size = 22, .color = BODY_COLOR};
     const double textWidth = CardText().width();
     std::vector<Node> nodes{
         {.kind = Kind::Backdrop},
-        {.kind = Kind::Art, .name = "logo_mc", .element = "logo"},
-        {.kind = Kind::Clip, .name = "aboutContent_mc"},
-        {.kind = Kind::Hit, .name = "contentFrame_mc", .parent = "aboutContent_mc", .inert = true},
+        {.kind = Kind::Art, .name = "logo_mc", .bind = &About::logo, .element = "logo"},
+        {.kind = Kind::Clip, .name = "aboutContent_mc", .bind = &About::content},
+        {.kind = Kind::Hit, .name = "contentFrame_mc", .bind = &About::contentFrame, .parent = "aboutContent_mc",
+         .inert = true},
     };
-    for (const auto& [name, art] : {std::pair{"feedbackButton_mc", "supportCard"}, {"emailListButton_mc", "emailCard"},
-                                    {"thumbsUp_mc", "thumbsUp"}, {"thumbsDown_mc", "thumbsDown"}}) {
-        const std::vector<Node> button = PageButtonNodes(name, art);
-        nodes.insert(nodes.end(), button.begin(), button.end());
+    for (const auto& [button, name, art] :
+         {std::tuple{&About::feedbackButton, "feedbackButton_mc", "supportCard"},
+          {&About::emailListButton, "emailListButton_mc", "emailCard"}, {&About::thumbsUp, "thumbsUp_mc", "thumbsUp"},
+          {&About::thumbsDown, "thumbsDown_mc", "thumbsDown"}}) {
+        const std::vector<Node> parts = PageButtonNodes(button, name, art);
+        nodes.insert(nodes.end(), parts.begin(), parts.end());
     }
     const std::vector<Node> rest{
-        {.kind = Kind::Text, .name = "supportFeedbackHead_txt", .parent = "aboutContent_mc", .format = head,
-         .font = Font::Header, .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_HEAD, .size = {textWidth, 0}},
-        {.kind = Kind::Text, .name = "supportFeedbackBody_txt", .parent = "aboutContent_mc", .format = body,
-         .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_BODY, .size = {textWidth, 0}},
-        {.kind = Kind::Text, .name = "joinEmailHead_txt", .parent = "aboutContent_mc", .format = head,
-         .font = Font::Header, .text = &LVStrings::ABOUT_JOIN_EMAIL_HEAD, .size = {textWidth, 0}},
-        {.kind = Kind::Text, .name = "joinEmailBody_txt", .parent = "aboutContent_mc", .format = body,
-         .text = &LVStrings::ABOUT_JOIN_EMAIL_BODY, .size = {textWidth, 0}},
-        {.kind = Kind::Text, .name = "rateApp_txt", .parent = "aboutContent_mc",
+        {.kind = Kind::Text, .name = "supportFeedbackHead_txt", .bind = &About::supportFeedbackHead,
+         .parent = "aboutContent_mc", .format = head, .font = Font::Header,
+         .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_HEAD, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "supportFeedbackBody_txt", .bind = &About::supportFeedbackBody,
+         .parent = "aboutContent_mc", .format = body, .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_BODY,
+         .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "joinEmailHead_txt", .bind = &About::joinEmailHead, .parent = "aboutContent_mc",
+         .format = head, .font = Font::Header, .text = &LVStrings::ABOUT_JOIN_EMAIL_HEAD, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "joinEmailBody_txt", .bind = &About::joinEmailBody, .parent = "aboutContent_mc",
+         .format = body, .text = &LVStrings::ABOUT_JOIN_EMAIL_BODY, .size = {textWidth, 0}},
+        {.kind = Kind::Text, .name = "rateApp_txt", .bind = &About::rateApp, .parent = "aboutContent_mc",
          .format = {.size = 34, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, .font = Font::Header,
          .text = &LVStrings::ABOUT_RATE_APP_QUESTION, .size = {CARD_WIDTH, 0}},
-        {.kind = Kind::Clip, .name = "thankYouNote_mc", .parent = "aboutContent_mc"},
+        {.kind = Kind::Clip, .name = "thankYouNote_mc", .bind = &About::thankYouNote, .parent = "aboutContent_mc"},
         {.kind = Kind::Art, .parent = "aboutContent_mc/thankYouNote_mc", .element = "noteHeart", .at = QPointF(20, 22)},
-        {.kind = Kind::Text, .name = "text_txt", .parent = "aboutContent_mc/thankYouNote_mc",
-         .format = {.size = 23, .color = NOTE_COLOR, .leading = 2}, .text = &LVStrings::ABOUT_VANTO_MESSAGE,
+        {.kind = Kind::Text, .name = "text_txt", .bind = &About::thankYouText,
+         .parent = "aboutContent_mc/thankYouNote_mc", .format = {.size = 23, .color = NOTE_COLOR, .leading = 2},
+         .text = &LVStrings::ABOUT_VANTO_MESSAGE,
          .size = {CARD_WIDTH - NOTE_TEXT_X, NOTE_HEIGHT}, .at = QPointF(NOTE_TEXT_X, 0)},
         // The close button lies over the backdrop, so the screen can be left while a dialog is
         // open, as with Back.
-        {.kind = Kind::Art, .name = "modalBg_mc", .element = "modalBackdrop", .hidden = true},
+        {.kind = Kind::Art, .name = "modalBg_mc", .bind = &About::modalBg, .element = "modalBackdrop", .hidden = true},
         {.kind = Kind::Close},
     };
     nodes.insert(nodes.end(), rest.begin(), rest.end());
     for (const std::vector<Node>& dialog :
-         {DialogNodes("likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284, "cancelAppStoreButton_mc",
+         {DialogNodes(&About::likeModal, "likeModal_mc", "likeDialog", "gotoAppStoreButton_mc", 284,
+                      "cancelAppStoreButton_mc",
                       {&LVStrings::ABOUT_RATE_HEAD, &LVStrings::ABOUT_RATE_BODY, &LVStrings::ABOUT_RATE_BUTTON_YES,
                        &LVStrings::ABOUT_RATE_BUTTON_NO}),
-          DialogNodes("dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280, "cancelDislikeButton_mc",
+          DialogNodes(&About::dislikeModal, "dislikeModal_mc", "dislikeDialog", "gotoConactFormButton_mc", 280,
+                      "cancelDislikeButton_mc",
                       {&LVStrings::ABOUT_CONTACT_HEAD, &LVStrings::ABOUT_CONTACT_BODY,
                        &LVStrings::ABOUT_CONTACT_BUTTON_YES, &LVStrings::ABOUT_CONTACT_BUTTON_NO})})
         nodes.insert(nodes.end(), dialog.begin(), dialog.end());
     return nodes;
 }
-}  // namespace
 
 const Screen::Declaration& About::Declaration() {
     static const Screen::Declaration declaration{"aboutView_mc", ART, Nodes()};
     return declaration;
 }
 
-About::PageButton::PageButton(const DisplayObject* content, QStringView name)
-    : clip(content->At<ArtFrames>(name)), hit(clip->At<HitArea>(u"button_btn")) {}
-
-About::DialogButton::DialogButton(const DisplayObject* dialog, QStringView name)
-    : clip(dialog->At<Clip>(name)),
-      bg(clip->At<ArtFrames>(u"bg_mc")),
-      label(clip->At<TextField>(u"label_txt")),
-      hit(clip->At<HitArea>(u"button_btn")) {}
-
-About::Dialog::Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName,
-                      const char* url)
-    : clip(screen->At<Clip>(name)),
-      head(clip->At<TextField>(u"head_txt")),
-      body(clip->At<TextField>(u"body_txt")),
-      internet(clip->At<TextField>(u"internet_txt")),
-      go(clip, goName),
-      cancel(clip, cancelName),
-      url(url) {}
-
 About::About(LumavoState* lumavoState)
     : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      logo(At(u"logo_mc")),
-      content(At<Clip>(u"aboutContent_mc")),
-      contentFrame(content->At<HitArea>(u"contentFrame_mc")),
-      modalBg(At(u"modalBg_mc")),
-      feedbackButton(content, u"feedbackButton_mc"),
-      emailListButton(content, u"emailListButton_mc"),
-      thumbsUp(content, u"thumbsUp_mc"),
-      thumbsDown(content, u"thumbsDown_mc"),
-      supportFeedbackHead(content->At<TextField>(u"supportFeedbackHead_txt")),
-      supportFeedbackBody(content->At<TextField>(u"supportFeedbackBody_txt")),
-      joinEmailHead(content->At<TextField>(u"joinEmailHead_txt")),
-      joinEmailBody(content->At<TextField>(u"joinEmailBody_txt")),
-      rateApp(content->At<TextField>(u"rateApp_txt")),
-      thankYouNote(content->At<Clip>(u"thankYouNote_mc")),
-      thankYouText(thankYouNote->At<TextField>(u"text_txt")),
-      likeModal(this, u"likeModal_mc", u"gotoAppStoreButton_mc", u"cancelAppStoreButton_mc", WEB_APP_STORE),
-      dislikeModal(this, u"dislikeModal_mc", u"gotoConactFormButton_mc", u"cancelDislikeButton_mc", WEB_CONTACT) {
+      built(ScreenBuilder::Build(*this, Declaration())) {
     for (TextField* field : {supportFeedbackBody, joinEmailBody, thankYouText, likeModal.body, dislikeModal.body,
                              likeModal.go.label, dislikeModal.go.label})
         field->SetWordWrap(true);

@@ -3,7 +3,7 @@
 #include "platform/Clip.h"
 #include "views/screen/ScreenBuilder.h"
 
-#include <QStringView>
+#include <vector>
 
 class ArtFrames;
 class Event;
@@ -39,28 +39,32 @@ public:
 
 private:
     struct PageButton {
-        PageButton(const DisplayObject* content, QStringView name);
-        ArtFrames* clip;
-        HitArea* hit;
+        ArtFrames* clip = nullptr;
+        HitArea* hit = nullptr;
     };
     struct DialogButton {
-        DialogButton(const DisplayObject* dialog, QStringView name);
-        Clip* clip;
-        ArtFrames* bg;
-        TextField* label;
-        HitArea* hit;
+        Clip* clip = nullptr;
+        ArtFrames* bg = nullptr;
+        TextField* label = nullptr;
+        HitArea* hit = nullptr;
     };
     struct Dialog {
-        Dialog(const DisplayObject* screen, QStringView name, QStringView goName, QStringView cancelName,
-               const char* url);
-        Clip* clip;
-        TextField* head;
-        TextField* body;
-        TextField* internet;
-        DialogButton go;
-        DialogButton cancel;
-        const char* url;  // what the link button opens
+        Clip* clip = nullptr;
+        TextField* head = nullptr;
+        TextField* body = nullptr;
+        TextField* internet = nullptr;
+        DialogButton go{};
+        DialogButton cancel{};
+        const char* url = nullptr;  // what the link button opens
     };
+    struct DialogTexts;
+
+    static std::vector<Screen::Node> Nodes();
+    static std::vector<Screen::Node> PageButtonNodes(PageButton About::*button, const QString& name,
+                                                     const QString& art);
+    static std::vector<Screen::Node> DialogNodes(Dialog About::*dialog, const QString& name, const QString& art,
+                                                 const QString& goName, double goLabelWidth,
+                                                 const QString& cancelName, const DialogTexts& texts);
 
     void ViewChangeHandler(Event& event);
     void LanguageChangedHandler(Event& event);
@@ -81,19 +85,19 @@ private:
     void ResetButtonFrames();
 
     LumavoState* lumavoState;
-    BuiltScreen built;
-    DisplayObject* logo;
-    Clip* content;
-    HitArea* contentFrame;
-    DisplayObject* modalBg;
+    DisplayObject* logo = nullptr;
+    Clip* content = nullptr;
+    HitArea* contentFrame = nullptr;
+    DisplayObject* modalBg = nullptr;
     PageButton feedbackButton, emailListButton, thumbsUp, thumbsDown;
-    TextField* supportFeedbackHead;
-    TextField* supportFeedbackBody;
-    TextField* joinEmailHead;
-    TextField* joinEmailBody;
-    TextField* rateApp;
-    Clip* thankYouNote;
-    TextField* thankYouText;
-    Dialog likeModal, dislikeModal;
+    TextField* supportFeedbackHead = nullptr;
+    TextField* supportFeedbackBody = nullptr;
+    TextField* joinEmailHead = nullptr;
+    TextField* joinEmailBody = nullptr;
+    TextField* rateApp = nullptr;
+    Clip* thankYouNote = nullptr;
+    TextField* thankYouText = nullptr;
+    Dialog likeModal{.url = WEB_APP_STORE}, dislikeModal{.url = WEB_CONTACT};
+    BuiltScreen built;
     bool stacked = false;
 };

@@ -67,13 +67,17 @@ const Screen::Declaration& CompactControls::Declaration() {
         Screen::Declaration d{"compactControls_mc", ART, {}};
         const auto add = [&d](Button b, Screen::Node display) {
             const QString button = BUTTON_NAMES[b];
+            const auto bind = [b](auto StripButton::*part) -> Screen::Binding {
+                return {&CompactControls::buttons, size_t(b), part};
+            };
             display.parent = button;
             display.anchor = BUTTON_ART;
-            d.nodes.push_back({.kind = Kind::Clip, .name = button});
-            d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .parent = button,
-                               .frames = Screen::PressFrames("stripButtonBg")});
+            d.nodes.push_back({.kind = Kind::Clip, .name = button, .bind = bind(&StripButton::clip)});
+            d.nodes.push_back({.kind = Kind::Frames, .name = "buttonBg_mc", .bind = bind(&StripButton::background),
+                               .parent = button, .frames = Screen::PressFrames("stripButtonBg")});
             d.nodes.push_back(std::move(display));
-            d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .parent = button, .element = BUTTON_ART});
+            d.nodes.push_back({.kind = Kind::Hit, .name = "button_btn", .bind = bind(&StripButton::hit),
+                               .parent = button, .element = BUTTON_ART});
         };
         add(LIGHTING,
             {.kind = Kind::Made, .name = "lightingIcons_mc", .bind = &CompactControls::lightingIcons,
@@ -82,7 +86,9 @@ const Screen::Declaration& CompactControls::Declaration() {
                    .frames = {{"modeIcon_P", "P"}, {"modeIcon_Av", "Av"}, {"modeIcon_Tv", "Tv"}, {"modeIcon_M", "M"}}});
         for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) {
             add(b, {.kind = Kind::Clip, .name = "text_mc"});
-            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = Path(b, "text_mc"),
+            d.nodes.push_back({.kind = Kind::Text, .name = "text_txt",
+                               .bind = {&CompactControls::buttons, size_t(b), &StripButton::text},
+                               .parent = Path(b, "text_mc"),
                                .format = {.font = Fonts::HEADER, .size = VALUE_TEXT_SIZE, .color = VALUE_TEXT_COLOR,
                                           .bold = true, .align = TextAlign::Center},
                                .font = Screen::Font::Fixed});
@@ -97,14 +103,7 @@ const Screen::Declaration& CompactControls::Declaration() {
 CompactControls::CompactControls(LumavoState* lumavoState) : lumavoState(lumavoState) {
     ScreenBuilder::Build(*this, Declaration());
     SetCacheAsBitmap(true);
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        StripButton& b = buttons[i];
-        b.controlName = CONTROL_NAMES[i];
-        b.clip = At<Clip>(QString(BUTTON_NAMES[i]));
-        b.background = b.clip->At<ArtFrames>(u"buttonBg_mc");
-        b.hit = b.clip->At<HitArea>(u"button_btn");
-    }
-    for (Button b : {APERTURE, SHUTTER_SPEED, ISO}) buttons[b].text = At<TextField>(Path(b, "text_mc/text_txt"));
+    for (int i = 0; i < BUTTON_COUNT; ++i) buttons[i].controlName = CONTROL_NAMES[i];
     tripodIcon->AddFrameScript(TRIPOD_ON_TO, [this] { tripodIcon->Stop(); });
     tripodIcon->AddFrameScript(TRIPOD_OFF_TO, [this] { tripodIcon->Stop(); });
 

@@ -46,18 +46,21 @@ const Screen::Declaration& MainMenu::Declaration() {
         d.nodes.push_back({.kind = Kind::Art, .name = "mainMenuBg", .bind = &MainMenu::mainMenuBg,
                            .element = "mainMenuBg",
                            .at = QPointF(0, Art::ElementBounds(ART, "menuButtonBg").bottom())});
-        for (const ItemArt& item : ITEM_ART)
+        for (size_t i = 0; const ItemArt& item : ITEM_ART)
             d.nodes.push_back({.kind = Kind::Frames, .name = Part(item, "_bg"),
+                               .bind = {&MainMenu::items, i++, &MenuItem::background},
                                .frames = Screen::PressFrames(item.card ? "menuCard" : "menuRow"),
                                .at = Art::ElementBounds(ART, Part(item, "Item")).topLeft()});
         d.nodes.push_back({.kind = Kind::Art, .name = "examplesArt_mc", .element = "examplesArt"});
         d.nodes.push_back({.kind = Kind::Art, .name = "explanationsArt_mc", .element = "explanationsArt"});
-        for (const ItemArt& item : ITEM_ART)
+        for (size_t i = 0; const ItemArt& item : ITEM_ART)
             d.nodes.push_back({.kind = Kind::Text, .name = Part(item, "Label_txt"),
+                               .bind = {&MainMenu::items, i++, &MenuItem::label},
                                .format = {.size = LABEL_SIZE, .color = LABEL_COLOR, .bold = true},
                                .font = Font::Header, .text = item.labelKey});
-        for (const ItemArt& item : ITEM_ART)
-            d.nodes.push_back({.kind = Kind::Hit, .name = Part(item, "_btn"), .element = Part(item, "Item")});
+        for (size_t i = 0; const ItemArt& item : ITEM_ART)
+            d.nodes.push_back({.kind = Kind::Hit, .name = Part(item, "_btn"),
+                               .bind = {&MainMenu::items, i++, &MenuItem::hit}, .element = Part(item, "Item")});
         return d;
     }();
     return declaration;
@@ -66,11 +69,7 @@ const Screen::Declaration& MainMenu::Declaration() {
 MainMenu::MainMenu(LumavoState* lumavoState)
     : lumavoState(lumavoState),
       built(ScreenBuilder::Build(*this, Declaration())) {
-    for (int i = 0; i < ITEM_COUNT; ++i)
-        items[i] = {.hit = At<HitArea>(Part(ITEM_ART[i], "_btn")),
-                    .background = At<ArtFrames>(Part(ITEM_ART[i], "_bg")),
-                    .label = At<TextField>(Part(ITEM_ART[i], "Label_txt")),
-                    .labelRoom = Art::ElementBounds(ART, Part(ITEM_ART[i], "Label"))};
+    for (int i = 0; i < ITEM_COUNT; ++i) items[i].labelRoom = Art::ElementBounds(ART, Part(ITEM_ART[i], "Label"));
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &MainMenu::MainMenuActionHandler);
     lumavoState->AddEventListener(LVControlEvent::CONTROLS_RESIZED, this, &MainMenu::ControlsResizedHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &MainMenu::LanguageChangedHandler);

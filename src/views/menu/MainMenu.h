@@ -54,8 +54,8 @@ private:
 
     LumavoState* lumavoState;
     ArtShape* mainMenuBg = nullptr;
-    BuiltScreen built;
     std::array<MenuItem, ITEM_COUNT> items;
+    BuiltScreen built;
     double hiddenX = 0;
     bool itemsEnabled = false;
 };

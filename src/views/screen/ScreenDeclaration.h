@@ -58,41 +58,51 @@ public:
     Binding() = default;
     template <class S, class T>
     Binding(T* S::*member)  // implicit, so that a line reads as the member it binds
-        : set([member](DisplayObject& screen, DisplayObject& child) {
-              auto* object = dynamic_cast<S*>(&screen);
-              auto* typed = dynamic_cast<T*>(&child);
-              if (!object || !typed) return false;
-              object->*member = typed;
-              return true;
-          }),
-          get([member](const DisplayObject& screen) -> const DisplayObject* {
-              const auto* object = dynamic_cast<const S*>(&screen);
-              return object ? object->*member : nullptr;
-          }) {}
+        : Binding(Reach<S, T>([member](S& screen) -> T*& { return screen.*member; })) {}
     // One place of a member array: `.bind = {&Examples::example_mc, i}`.
     template <class S, class T, std::size_t N>
     Binding(std::array<T*, N> S::*member, std::size_t index)
-        : set([member, index](DisplayObject& screen, DisplayObject& child) {
-              auto* object = dynamic_cast<S*>(&screen);
-              auto* typed = dynamic_cast<T*>(&child);
-              if (!object || !typed || index >= N) return false;
-              (object->*member)[index] = typed;
-              return true;
-          }),
-          get([member, index](const DisplayObject& screen) -> const DisplayObject* {
-              const auto* object = dynamic_cast<const S*>(&screen);
-              return object && index < N ? (object->*member)[index] : nullptr;
-          }) {}
+        : Binding(Reach<S, T>([member, index](S& screen) -> T*& { return (screen.*member).at(index); })) {}
+    // A member of one place of a member array: `.bind = {&MainMenu::items, i, &MenuItem::hit}`.
+    template <class S, class M, std::size_t N, class T>
+    Binding(std::array<M, N> S::*member, std::size_t index, T* M::*inner)
+        : Binding(Reach<S, T>(
+              [member, index, inner](S& screen) -> T*& { return (screen.*member).at(index).*inner; })) {}
+    // A member of a member, or of a member's member: `.bind = {&About::thumbsUp, &PageButton::hit}`.
+    template <class S, class M, class T>
+    Binding(M S::*outer, T* M::*inner)
+        : Binding(Reach<S, T>([outer, inner](S& screen) -> T*& { return (screen.*outer).*inner; })) {}
+    template <class S, class M, class N, class T>
+    Binding(M S::*outer, N M::*middle, T* N::*inner)
+        : Binding(Reach<S, T>(
+              [outer, middle, inner](S& screen) -> T*& { return ((screen.*outer).*middle).*inner; })) {}
 
     explicit operator bool() const { return static_cast<bool>(set); }
     // False when the screen or the child is not of the member's classes.
     bool Set(DisplayObject& screen, DisplayObject& child) const { return set(screen, child); }
-    // What the member holds now, for checking a built screen.
-    const DisplayObject* Get(const DisplayObject& screen) const { return get(screen); }
+    // What the member holds now, for checking a built screen; it only reads.
+    const DisplayObject* Get(const DisplayObject& screen) const { return get(const_cast<DisplayObject&>(screen)); }
 
 private:
+    template <class S, class T>
+    static Binding Reach(std::function<T*&(S&)> at) {
+        Binding binding;
+        binding.set = [at](DisplayObject& screen, DisplayObject& child) {
+            auto* object = dynamic_cast<S*>(&screen);
+            auto* typed = dynamic_cast<T*>(&child);
+            if (!object || !typed) return false;
+            at(*object) = typed;
+            return true;
+        };
+        binding.get = [at](DisplayObject& screen) -> const DisplayObject* {
+            auto* object = dynamic_cast<S*>(&screen);
+            return object ? at(*object) : nullptr;
+        };
+        return binding;
+    }
+
     std::function<bool(DisplayObject&, DisplayObject&)> set{};
-    std::function<const DisplayObject*(const DisplayObject&)> get{};
+    std::function<const DisplayObject*(DisplayObject&)> get{};
 };
 
 // The faces a text takes: the header or body face for English, Spanish and French, the localize
