@@ -22,8 +22,8 @@ class DisplayObject;
 class LumavoState;
 
 // A screen's tree as the art editor would show it: each line one child, with its instance name,
-// its parent and what it is made from. ScreenBuilder turns it into display objects; the screen's
-// class then finds them by name and gives them their behaviour.
+// its parent and what it is made from. ScreenBuilder turns it into display objects and hands the
+// ones the screen's class needs to the members they are bound to; the class gives them behaviour.
 namespace Screen {
 
 enum class Kind {
