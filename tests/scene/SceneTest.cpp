@@ -3,6 +3,7 @@
 #include "models/LoadableSettings.h"
 #include "support/LumavoApp.h"
 #include "views/LumavoState.h"
+#include "views/scene/BlinkingEyes.h"
 #include "views/scene/Pinwheel.h"
 #include "views/scene/PinWheelGirlScene.h"
 #include "views/scene/SubjectFigure.h"
@@ -24,7 +25,36 @@ protected:
 
     void Load(double focal, double distance) { settings.Load(LoadableSettings(1, distance, focal)); }
 };
+
+std::vector<int> ChildrenShownOn(Clip& clip, int frame) {
+    clip.GotoAndStop(frame);
+    std::vector<int> shown;
+    for (int i = 0; i < clip.NumChildren(); ++i)
+        if (clip.GetChildAt(i)->Visible()) shown.push_back(i);
+    return shown;
+}
 }  // namespace
+
+// One picture a frame: two stacked would draw a blurred background over the sharp one, or a
+// still pinwheel over the spinning one.
+TEST_F(SceneTest, EachFrameShowsOnlyItsOwnPicture) {
+    BlinkingEyes eyes(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
+    Clip& pinwheel = *scene.Girl()->GetPinwheel();
+    const int hub = pinwheel.NumChildren() - 1;
+    const struct {
+        Clip& clip;
+        int frame;
+        std::vector<int> shown;
+    } cases[] = {
+        {eyes, 1, {0}}, {eyes, 2, {1}}, {eyes, 3, {2}}, {eyes, 4, {2}}, {eyes, 5, {1}}, {eyes, 6, {0}},
+        {blurs, 1, {0}}, {blurs, 7, {6}}, {blurs, 13, {12}},
+        {pinwheel, 1, {0, 1, hub}}, {pinwheel, 2, {0, 2, hub}}, {pinwheel, 7, {0, 7, hub}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChildrenShownOn(c.clip, c.frame), c.shown) << (&c.clip == &eyes ? "eyes" : qPrintable(c.clip.Name()))
+                                                             << " on frame " << c.frame;
+    EXPECT_EQ(blurs.NumChildren(), 13);
+}
 
 TEST_F(SceneTest, ZoomScalesTheContentAndTheWobble) {
     settings.SetFocalLengthPercent(0);

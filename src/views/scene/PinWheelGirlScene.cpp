@@ -30,10 +30,10 @@ const Screen::Declaration& PinWheelGirlScene::Declaration() {
             {.kind = Kind::Clip, .name = "background_mc", .parent = "content_mc"},
             {.kind = Kind::Clip, .name = "backgroundBlurs_mc", .parent = "content_mc/background_mc",
              .totalFrames = BLUR_FRAMES},
-            {.kind = Kind::Art, .parent = blurs, .element = "background"},
+            {.kind = Kind::Art, .parent = blurs, .element = "background", .onFrames = {{1, 1}}},
         }};
         for (int frame = 2; frame <= BLUR_FRAMES; ++frame)
-            d.nodes.push_back({.kind = Kind::Made, .parent = blurs,
+            d.nodes.push_back({.kind = Kind::Made, .parent = blurs, .onFrames = {{frame, frame}},
                                .make = [frame] { return DerivedArt::Show(DerivedPictures::BackgroundBlur(frame)); }});
         d.nodes.push_back({.kind = Kind::Clip, .name = "subject_mc", .parent = "content_mc"});
         d.nodes.push_back({.kind = Kind::Made, .name = "girl", .parent = "content_mc/subject_mc",

@@ -16,8 +16,6 @@ SceneBase::SceneBase(LumavoState* lumavoState, const Screen::Declaration& declar
       background_mc(At<Clip>(u"content_mc/background_mc")),
       backgroundBlurs_mc(At<Clip>(u"content_mc/background_mc/backgroundBlurs_mc")),
       darkness_mc(At<DisplayObject>(u"content_mc/darkness_mc")) {
-    for (int frame = 1; frame <= backgroundBlurs_mc->NumChildren(); ++frame)
-        backgroundBlurs_mc->PlaceOnFrames(backgroundBlurs_mc->GetChildAt(frame - 1), frame, frame);
     // The hand-held wobble moves the scene by fractions of a pixel a frame; at whole pixels,
     // as its pictures are drawn anyway, the window is repainted only when it has moved one.
     content_mc->SetPixelSnapping(true);

@@ -82,6 +82,7 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
             qFatal("\"%s\" below \"%s\" is not of the class its member holds",
                    qPrintable(node.parent.isEmpty() ? node.name : node.parent + "/" + node.name),
                    qPrintable(declaration.name));
+        for (const auto& [first, last] : node.onFrames) dynamic_cast<Clip&>(*parent).PlaceOnFrames(object, first, last);
         if (node.kind == Screen::Kind::Text) {
             auto* field = static_cast<TextField*>(object);
             field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));

@@ -127,6 +127,7 @@ struct Node {
     QString anchor{};                    // or: the centre of this art element
     bool inert = false;                  // takes no taps, nor do its children
     bool hidden = false;
+    std::vector<std::pair<int, int>> onFrames{};  // the spans of the parent clip's frames it shows on; none: all
     std::function<std::unique_ptr<DisplayObject>()> make{};  // Made
     StateMaker withState{};  // Made, for a class that takes the app's state
 };
