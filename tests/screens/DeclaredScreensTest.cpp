@@ -31,7 +31,11 @@
 #include "views/photo/ShutterButton.h"
 #include "views/photo/ShutterCurtain.h"
 #include "views/photo/SnappedPhotoView.h"
+#include "views/scene/BlinkingEyes.h"
+#include "views/scene/Pinwheel.h"
 #include "views/scene/PinWheelGirlScene.h"
+#include "views/scene/SceneFadeCover.h"
+#include "views/scene/SubjectFigure.h"
 #include "views/screen/ScreenBuilder.h"
 #include "views/screen/ScreenDeclaration.h"
 #include "views/ShutterSpeedControl.h"
@@ -95,6 +99,17 @@ void ExpectBuiltAsDeclared(const DisplayObject& screen, const Screen::Declaratio
         }
         // The backdrop is three children: the background and its two corners.
         from = found + (node.kind == Kind::Backdrop ? 3 : 1);
+    }
+}
+
+// A renamed or deleted element would draw nothing, or put what it anchors at the art's origin.
+void ExpectOnlyElementsOfItsArt(const Screen::Declaration& declaration) {
+    for (const Screen::Node& node : declaration.nodes) {
+        std::vector<QString> ids;
+        for (const QString& id : {node.element, node.anchor})
+            if (!id.isEmpty()) ids.push_back(id);
+        for (const ArtFrames::Frame& frame : node.frames) ids.push_back(frame.elementId);
+        for (const QString& id : ids) EXPECT_TRUE(Art::HasElement(declaration.art, id)) << qPrintable(declaration.name + ": " + id);
     }
 }
 
@@ -189,6 +204,34 @@ TEST(DeclaredPhotoCovers, AreBuiltAsDeclared) {
     ExpectBuiltAsDeclared(ProcessingPhotoWait(), ProcessingPhotoWait::Declaration());
 }
 
+// The figure and its parts are made inside the scene, so found there by name.
+TEST(DeclaredSceneParts, AreBuiltAsDeclared) {
+    LumavoApp app;
+    const struct {
+        const char* name;
+        Screen::Declaration declaration;
+    } parts[] = {
+        {"girl", SubjectFigure::Declaration()},
+        {"ponytail", SubjectFigure::PonytailDeclaration("ponytail")},
+        {"ponytail2", SubjectFigure::PonytailDeclaration("ponytail2")},
+        {"pinwheel", Pinwheel::Declaration()},
+        {"pinwheelAnimation", Pinwheel::AnimationDeclaration()},
+        // The window it covers changes no child.
+        {"sceneFadeCover_mc", SceneFadeCover::Declaration({})},
+    };
+    for (const auto& part : parts) {
+        const DisplayObject* built = app.Find(part.name);
+        ASSERT_NE(built, nullptr) << part.name;
+        ExpectBuiltAsDeclared(*built, part.declaration);
+        ExpectOnlyElementsOfItsArt(part.declaration);
+    }
+    const BlinkingEyes eyes(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
+    const Screen::Declaration eyesDeclaration =
+        BlinkingEyes::Declaration(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
+    ExpectBuiltAsDeclared(eyes, eyesDeclaration);
+    ExpectOnlyElementsOfItsArt(eyesDeclaration);
+}
+
 TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
     LumavoApp app;
     const Screen::Declaration& declaration = GetParam().declaration();
@@ -199,17 +242,7 @@ TEST_P(DeclaredScreens, AreBuiltAsDeclared) {
     ExpectBuiltAsDeclared(*screen, declaration, owner);
 }
 
-// A renamed or deleted element would draw nothing, or put what it anchors at the art's origin.
-TEST_P(DeclaredScreens, NameOnlyElementsOfTheirArt) {
-    const Screen::Declaration& declaration = GetParam().declaration();
-    for (const Screen::Node& node : declaration.nodes) {
-        std::vector<QString> ids;
-        for (const QString& id : {node.element, node.anchor})
-            if (!id.isEmpty()) ids.push_back(id);
-        for (const ArtFrames::Frame& frame : node.frames) ids.push_back(frame.elementId);
-        for (const QString& id : ids) EXPECT_TRUE(Art::HasElement(declaration.art, id)) << qPrintable(declaration.name + ": " + id);
-    }
-}
+TEST_P(DeclaredScreens, NameOnlyElementsOfTheirArt) { ExpectOnlyElementsOfItsArt(GetParam().declaration()); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeclaredScreens,
                          ::testing::Values(Screen_{"Overview", &Overview::Declaration},

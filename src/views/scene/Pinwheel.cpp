@@ -1,9 +1,8 @@
 #include "views/scene/Pinwheel.h"
 
-#include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "views/scene/DerivedArt.h"
-#include "views/scene/DerivedPictures.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
 // Sixteen frames turn the four vanes through five quarter turns: seamless, and fast enough to
@@ -14,8 +13,8 @@ constexpr double DEGREES_PER_FRAME = 5 * 90.0 / SPIN_FRAMES;
 class SpinningRotor : public Clip {
 public:
     SpinningRotor() : Clip(SPIN_FRAMES) {
-        SetName("pinwheelAnimation");
-        rotor = AddChild(std::make_unique<ArtShape>(Pinwheel::ART, "pinwheelRotor"));
+        ScreenBuilder::Build(*this, Pinwheel::AnimationDeclaration());
+        rotor = At(u"rotor");
     }
 
 protected:
@@ -26,16 +25,32 @@ private:
 };
 }  // namespace
 
+const Screen::Declaration& Pinwheel::AnimationDeclaration() {
+    static const Screen::Declaration declaration{
+        "pinwheelAnimation", ART, {{.kind = Screen::Kind::Art, .name = "rotor", .element = "pinwheelRotor"}}};
+    return declaration;
+}
+
+const Screen::Declaration& Pinwheel::Declaration() {
+    static const Screen::Declaration declaration = [] {
+        using Screen::Kind;
+        Screen::Declaration d{"pinwheel", ART, {
+            {.kind = Kind::Art, .element = "pinwheelStick"},
+            {.kind = Kind::Made, .name = "pinwheelAnimation", .onFrames = {{1, 1}},
+             .make = [] { return std::make_unique<SpinningRotor>(); }},
+        }};
+        for (int i = 0; i < STILL_FRAMES; ++i)
+            d.nodes.push_back({.kind = Kind::Made, .onFrames = {{i + 2, i + 2}},
+                               .make = [i] { return DerivedArt::Show(DerivedPictures::PinwheelStill(i)); }});
+        d.nodes.push_back({.kind = Kind::Art, .element = "pinwheelHub"});
+        return d;
+    }();
+    return declaration;
+}
+
 Pinwheel::Pinwheel() : Clip(1 + STILL_FRAMES) {
-    SetName("pinwheel");
-    AddChild(std::make_unique<ArtShape>(ART, "pinwheelStick"));
-    pinwheelAnimation = AddChild(std::make_unique<SpinningRotor>());
-    PlaceOnFrames(pinwheelAnimation, 1, 1);
-    for (int i = 0; i < STILL_FRAMES; ++i) {
-        auto* still = AddChild(DerivedArt::Show(DerivedPictures::PinwheelStill(i)));
-        PlaceOnFrames(still, i + 2, i + 2);
-    }
-    AddChild(std::make_unique<ArtShape>(ART, "pinwheelHub"));
+    ScreenBuilder::Build(*this, Declaration());
+    pinwheelAnimation = At<Clip>(u"pinwheelAnimation");
     pinwheelAnimation->Play();
 }
 

@@ -4,14 +4,20 @@
 #include "platform/Swatch.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
+#include "views/screen/ScreenBuilder.h"
 
 namespace {
 constexpr unsigned COVER_COLOR = 0x0c0d11;
 }
 
+Screen::Declaration SceneFadeCover::Declaration(QRectF area) {
+    return {"sceneFadeCover_mc", "", {{.kind = Screen::Kind::Made, .make = [area] {
+                                           return std::make_unique<Swatch>(COVER_COLOR, area);
+                                       }}}};
+}
+
 SceneFadeCover::SceneFadeCover(LumavoState* lumavoState, QRectF area) : lumavoState(lumavoState) {
-    SetName("sceneFadeCover_mc");
-    AddChild(std::make_unique<Swatch>(COVER_COLOR, area));
+    ScreenBuilder::Build(*this, Declaration(area));
     SetMouseEnabled(false);
     SetMouseChildren(false);
     SetAlpha(0);

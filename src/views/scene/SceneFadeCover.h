@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 class Event;
 class LumavoState;
@@ -13,6 +14,7 @@ public:
 
     // `area` is the viewfinder window in the scene holder's units.
     SceneFadeCover(LumavoState* lumavoState, QRectF area);
+    static Screen::Declaration Declaration(QRectF area);
 
 private:
     void ViewChangeHandler(Event& event);

@@ -1,8 +1,8 @@
 #include "views/scene/SubjectFigure.h"
 
-#include "platform/Art.h"
 #include "views/scene/BlinkingEyes.h"
 #include "views/scene/Pinwheel.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QTransform>
 
@@ -44,19 +44,12 @@ void Place(DisplayObject* part, const QTransform& placement) {
     part->SetRotation(std::atan2(placement.m12(), placement.m11()) * 180 / std::numbers::pi);
 }
 
-std::unique_ptr<Clip> Part(const QString& name, const QString& elementId) {
-    auto clip = std::make_unique<Clip>();
-    clip->SetName(name);
-    clip->AddChild(std::make_unique<ArtShape>(SubjectFigure::ART, elementId));
-    return clip;
-}
-
 // A ponytail swinging about its root on a loop of its own.
 class SwingingPonytail : public Clip {
 public:
     SwingingPonytail(const QString& name, QPointF root) : Clip(PONYTAIL_FRAMES), root(root) {
-        SetName(name);
-        hair = AddChild(std::make_unique<ArtShape>(SubjectFigure::ART, name));
+        ScreenBuilder::Build(*this, SubjectFigure::PonytailDeclaration(name));
+        hair = At(u"hair");
         FrameChanged();
     }
 
@@ -76,21 +69,45 @@ double SubjectFigure::SwayAt(int frame) {
     return SWAY_DEGREES * std::cos(2 * std::numbers::pi * (frame - FIRST_TURN) / LOOP_FRAMES);
 }
 
+Screen::Declaration SubjectFigure::PonytailDeclaration(const QString& name) {
+    return {name, ART, {{.kind = Screen::Kind::Art, .name = "hair", .element = name}}};
+}
+
+const Screen::Declaration& SubjectFigure::Declaration() {
+    using Screen::Kind;
+    static const Screen::Declaration declaration{"girl", ART, {
+        {.kind = Kind::Art, .element = "groundShadow"},
+        {.kind = Kind::Clip, .name = "shoes_mc"},
+        {.kind = Kind::Art, .parent = "shoes_mc", .element = "shoes_mc"},
+        {.kind = Kind::Clip, .name = "pants_mc"},
+        {.kind = Kind::Art, .parent = "pants_mc", .element = "pants_mc"},
+        {.kind = Kind::Clip, .name = "torso_mc"},
+        {.kind = Kind::Art, .parent = "torso_mc", .element = "torso_mc"},
+        {.kind = Kind::Clip, .name = "head"},
+        {.kind = Kind::Made, .name = "ponytail2", .parent = "head",
+         .make = [] { return std::make_unique<SwingingPonytail>("ponytail2", PONYTAIL2_ROOT); }},
+        {.kind = Kind::Made, .name = "ponytail", .parent = "head",
+         .make = [] { return std::make_unique<SwingingPonytail>("ponytail", PONYTAIL_ROOT); }},
+        {.kind = Kind::Art, .parent = "head", .element = "head"},
+        {.kind = Kind::Made, .parent = "head",
+         .make = [] { return std::make_unique<BlinkingEyes>(ART, "eyesOpen", "eyesHalf", "eyesClosed"); }},
+        {.kind = Kind::Clip, .name = "arm_mc"},
+        {.kind = Kind::Art, .parent = "arm_mc", .element = "arm_mc"},
+        {.kind = Kind::Made, .name = "pinwheel", .make = [] { return std::make_unique<Pinwheel>(); }},
+    }};
+    return declaration;
+}
+
 SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
     : Clip(TOTAL_FRAMES), reportSpeed(std::move(reportSpeed)) {
-    SetName("girl");
-    AddChild(std::make_unique<ArtShape>(ART, "groundShadow"));
-    AddChild(Part("shoes_mc", "shoes_mc"));
-    pants = AddChild(Part("pants_mc", "pants_mc"));
-    torso = AddChild(Part("torso_mc", "torso_mc"));
-    head = AddChild(std::make_unique<Clip>());
-    head->SetName("head");
-    ponytail2 = head->AddChild(std::make_unique<SwingingPonytail>("ponytail2", PONYTAIL2_ROOT));
-    ponytail = head->AddChild(std::make_unique<SwingingPonytail>("ponytail", PONYTAIL_ROOT));
-    head->AddChild(std::make_unique<ArtShape>(ART, "head"));
-    head->AddChild(std::make_unique<BlinkingEyes>(ART, "eyesOpen", "eyesHalf", "eyesClosed"));
-    arm = AddChild(Part("arm_mc", "arm_mc"));
-    pinwheel = AddChild(std::make_unique<Pinwheel>());
+    ScreenBuilder::Build(*this, Declaration());
+    pants = At<Clip>(u"pants_mc");
+    torso = At<Clip>(u"torso_mc");
+    head = At<Clip>(u"head");
+    ponytail = At<Clip>(u"head/ponytail");
+    ponytail2 = At<Clip>(u"head/ponytail2");
+    arm = At<Clip>(u"arm_mc");
+    pinwheel = At<Pinwheel>(u"pinwheel");
     // The two ponytails swing out of step.
     ponytail->Play();
     ponytail2->GotoAndPlay(20);

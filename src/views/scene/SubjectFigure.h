@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <functional>
 #include <utility>
@@ -18,6 +19,9 @@ public:
 
     // `reportSpeed` receives every speed the timeline sets.
     explicit SubjectFigure(std::function<void(double)> reportSpeed);
+    static const Screen::Declaration& Declaration();
+    // A ponytail's, named as its art element: the hair it swings.
+    static Screen::Declaration PonytailDeclaration(const QString& name);
     void ReportSpeedTo(std::function<void(double)> report) { reportSpeed = std::move(report); }
 
     Pinwheel* GetPinwheel() const { return pinwheel; }
