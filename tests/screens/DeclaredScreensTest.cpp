@@ -9,6 +9,7 @@
 #include "views/camera/Viewfinder.h"
 #include "views/controls/CompactControls.h"
 #include "views/examples/Examples.h"
+#include "views/explanations/DrawnCircle.h"
 #include "views/explanations/Explanations.h"
 #include "views/explanations/ExplanationsContent.h"
 #include "views/gestures/DistanceFocalLengthControl.h"
@@ -26,6 +27,7 @@
 #include "views/MinusPlusButtons.h"
 #include "views/ModeControl.h"
 #include "views/overview/Overview.h"
+#include "views/photo/IsoNoise.h"
 #include "views/photo/PhotoFeedback.h"
 #include "views/photo/ProcessingPhotoWait.h"
 #include "views/photo/ShutterButton.h"
@@ -204,32 +206,33 @@ TEST(DeclaredPhotoCovers, AreBuiltAsDeclared) {
     ExpectBuiltAsDeclared(ProcessingPhotoWait(), ProcessingPhotoWait::Declaration());
 }
 
-// The figure and its parts are made inside the scene, so found there by name.
-TEST(DeclaredSceneParts, AreBuiltAsDeclared) {
+// Parts that other screens make: the figure's found in the scene by name, the unnamed ones and
+// the photo's grain made on their own.
+TEST(DeclaredParts, AreBuiltAsDeclared) {
     LumavoApp app;
+    const BlinkingEyes eyes(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
+    const DrawnCircle circle("circleRound");
+    const IsoNoise grain;
     const struct {
-        const char* name;
+        const DisplayObject* built;
         Screen::Declaration declaration;
     } parts[] = {
-        {"girl", SubjectFigure::Declaration()},
-        {"ponytail", SubjectFigure::PonytailDeclaration("ponytail")},
-        {"ponytail2", SubjectFigure::PonytailDeclaration("ponytail2")},
-        {"pinwheel", Pinwheel::Declaration()},
-        {"pinwheelAnimation", Pinwheel::AnimationDeclaration()},
+        {app.Find("girl"), SubjectFigure::Declaration()},
+        {app.Find("ponytail"), SubjectFigure::PonytailDeclaration("ponytail")},
+        {app.Find("ponytail2"), SubjectFigure::PonytailDeclaration("ponytail2")},
+        {app.Find("pinwheel"), Pinwheel::Declaration()},
+        {app.Find("pinwheelAnimation"), Pinwheel::AnimationDeclaration()},
         // The window it covers changes no child.
-        {"sceneFadeCover_mc", SceneFadeCover::Declaration({})},
+        {app.Find("sceneFadeCover_mc"), SceneFadeCover::Declaration({})},
+        {&eyes, BlinkingEyes::Declaration(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed")},
+        {&circle, DrawnStroke::Declaration(DrawnCircle::ART, "circleRound", DrawnCircle::LAST_FRAME)},
+        {&grain, IsoNoise::Declaration()},
     };
     for (const auto& part : parts) {
-        const DisplayObject* built = app.Find(part.name);
-        ASSERT_NE(built, nullptr) << part.name;
-        ExpectBuiltAsDeclared(*built, part.declaration);
+        ASSERT_NE(part.built, nullptr) << qPrintable(part.declaration.name);
+        ExpectBuiltAsDeclared(*part.built, part.declaration);
         ExpectOnlyElementsOfItsArt(part.declaration);
     }
-    const BlinkingEyes eyes(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
-    const Screen::Declaration eyesDeclaration =
-        BlinkingEyes::Declaration(SubjectFigure::ART, "eyesOpen", "eyesHalf", "eyesClosed");
-    ExpectBuiltAsDeclared(eyes, eyesDeclaration);
-    ExpectOnlyElementsOfItsArt(eyesDeclaration);
 }
 
 TEST_P(DeclaredScreens, AreBuiltAsDeclared) {

@@ -1,15 +1,21 @@
 #include "views/explanations/DrawnStroke.h"
 
-#include "platform/Art.h"
+#include "views/screen/ScreenBuilder.h"
+
+Screen::Declaration DrawnStroke::Declaration(const QString& file, const QString& stem, int lastFrame) {
+    using Screen::Kind;
+    const auto element = [&](int frame) { return QString("%1_%2").arg(stem).arg(frame - 1); };
+    Screen::Declaration d{"", file, {}};
+    for (int frame = 2; frame <= lastFrame; ++frame)
+        d.nodes.push_back({.kind = Kind::Art, .element = element(frame), .onFrames = {{frame, frame}}});
+    d.nodes.push_back({.kind = Kind::Art, .name = "placeholder_mc", .element = element(lastFrame), .hidden = true});
+    return d;
+}
 
 DrawnStroke::DrawnStroke(const QString& file, const QString& stem, int lastFrame, const char* drawLabel)
     : Clip(lastFrame) {
-    const auto element = [&](int frame) { return QString("%1_%2").arg(stem).arg(frame - 1); };
-    for (int frame = 2; frame <= lastFrame; ++frame)
-        PlaceOnFrames(AddChild(std::make_unique<ArtShape>(file, element(frame))), frame, frame);
-    placeholder = AddChild(std::make_unique<ArtShape>(file, element(lastFrame)));
-    placeholder->SetName("placeholder_mc");
-    placeholder->SetVisible(false);
+    ScreenBuilder::Build(*this, Declaration(file, stem, lastFrame));
+    placeholder = At(u"placeholder_mc");
     AddLabel(2, drawLabel);
     AddFrameScript(1, [this] { Stop(); });
     AddFrameScript(lastFrame, [this] { Stop(); });

@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/RowBands.h"
+#include "views/screen/ScreenBuilder.h"
 
 #include <QRgb>
 
@@ -75,9 +76,17 @@ std::shared_ptr<BitmapData> MakeTexture() {
 }
 }  // namespace
 
+const Screen::Declaration& IsoNoise::Declaration() {
+    static const Screen::Declaration declaration{"isoNoise_mc", "", {{.kind = Screen::Kind::Made, .make = [] {
+                                                     auto grain = std::make_unique<Bitmap>(Texture());
+                                                     grain->SetSmoothing(true);
+                                                     return grain;
+                                                 }}}};
+    return declaration;
+}
+
 IsoNoise::IsoNoise() {
-    SetName("isoNoise_mc");
-    AddChild(std::make_unique<Bitmap>(Texture()))->SetSmoothing(true);
+    ScreenBuilder::Build(*this, Declaration());
     SetMouseEnabled(false);
     SetMouseChildren(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "views/screen/ScreenDeclaration.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ public:
     static constexpr int TEXTURE_HEIGHT = 400;
 
     IsoNoise();
+    static const Screen::Declaration& Declaration();
 
     // Computed on first use and shared by every grain clip of the run; the same on every run.
     static const std::shared_ptr<BitmapData>& Texture();
