@@ -77,11 +77,12 @@ std::shared_ptr<BitmapData> MakeTexture() {
 }  // namespace
 
 const Screen::Declaration& IsoNoise::Declaration() {
-    static const Screen::Declaration declaration{"isoNoise_mc", "", {{.kind = Screen::Kind::Made, .make = [] {
-                                                     auto grain = std::make_unique<Bitmap>(Texture());
-                                                     grain->SetSmoothing(true);
-                                                     return grain;
-                                                 }}}};
+    const auto grain = [] {
+        auto bitmap = std::make_unique<Bitmap>(Texture());
+        bitmap->SetSmoothing(true);
+        return bitmap;
+    };
+    static const Screen::Declaration declaration{"isoNoise_mc", "", {{.kind = Screen::Kind::Made, .make = grain}}};
     return declaration;
 }
 

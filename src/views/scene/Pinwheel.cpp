@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "views/scene/DerivedArt.h"
+#include "views/scene/DerivedPictures.h"
 #include "views/screen/ScreenBuilder.h"
 
 namespace {

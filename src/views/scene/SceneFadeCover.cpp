@@ -11,9 +11,8 @@ constexpr unsigned COVER_COLOR = 0x0c0d11;
 }
 
 Screen::Declaration SceneFadeCover::Declaration(QRectF area) {
-    return {"sceneFadeCover_mc", "", {{.kind = Screen::Kind::Made, .make = [area] {
-                                           return std::make_unique<Swatch>(COVER_COLOR, area);
-                                       }}}};
+    const auto cover = [area] { return std::make_unique<Swatch>(COVER_COLOR, area); };
+    return {"sceneFadeCover_mc", "", {{.kind = Screen::Kind::Made, .make = cover}}};
 }
 
 SceneFadeCover::SceneFadeCover(LumavoState* lumavoState, QRectF area) : lumavoState(lumavoState) {
