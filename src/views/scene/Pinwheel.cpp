@@ -14,30 +14,32 @@ constexpr double DEGREES_PER_FRAME = 5 * 90.0 / SPIN_FRAMES;
 class SpinningRotor : public Clip {
 public:
     SpinningRotor() : Clip(SPIN_FRAMES) {
-        ScreenBuilder::Build(*this, Pinwheel::AnimationDeclaration());
-        rotor = At(u"rotor");
+        ScreenBuilder::Build(*this, Declaration());
+    }
+
+    static const Screen::Declaration& Declaration() {
+        static const Screen::Declaration declaration{
+            "pinwheelAnimation", Pinwheel::ART,
+            {{.kind = Screen::Kind::Art, .name = "rotor", .bind = &SpinningRotor::rotor, .element = "pinwheelRotor"}}};
+        return declaration;
     }
 
 protected:
     void FrameChanged() override { rotor->SetRotation((CurrentFrame() - 1) * DEGREES_PER_FRAME); }
 
 private:
-    DisplayObject* rotor;
+    DisplayObject* rotor = nullptr;
 };
 }  // namespace
 
-const Screen::Declaration& Pinwheel::AnimationDeclaration() {
-    static const Screen::Declaration declaration{
-        "pinwheelAnimation", ART, {{.kind = Screen::Kind::Art, .name = "rotor", .element = "pinwheelRotor"}}};
-    return declaration;
-}
+const Screen::Declaration& Pinwheel::AnimationDeclaration() { return SpinningRotor::Declaration(); }
 
 const Screen::Declaration& Pinwheel::Declaration() {
     static const Screen::Declaration declaration = [] {
         using Screen::Kind;
         Screen::Declaration d{"pinwheel", ART, {
             {.kind = Kind::Art, .element = "pinwheelStick"},
-            {.kind = Kind::Made, .name = "pinwheelAnimation", .onFrames = {{1, 1}},
+            {.kind = Kind::Made, .name = "pinwheelAnimation", .bind = &Pinwheel::pinwheelAnimation, .onFrames = {{1, 1}},
              .make = [] { return std::make_unique<SpinningRotor>(); }},
         }};
         for (int i = 0; i < STILL_FRAMES; ++i)
@@ -51,7 +53,6 @@ const Screen::Declaration& Pinwheel::Declaration() {
 
 Pinwheel::Pinwheel() : Clip(1 + STILL_FRAMES) {
     ScreenBuilder::Build(*this, Declaration());
-    pinwheelAnimation = At<Clip>(u"pinwheelAnimation");
     pinwheelAnimation->Play();
 }
 

@@ -48,9 +48,13 @@ void Place(DisplayObject* part, const QTransform& placement) {
 class SwingingPonytail : public Clip {
 public:
     SwingingPonytail(const QString& name, QPointF root) : Clip(PONYTAIL_FRAMES), root(root) {
-        ScreenBuilder::Build(*this, SubjectFigure::PonytailDeclaration(name));
-        hair = At(u"hair");
+        ScreenBuilder::Build(*this, Declaration(name));
         FrameChanged();
+    }
+
+    static Screen::Declaration Declaration(const QString& name) {
+        return {name, SubjectFigure::ART,
+                {{.kind = Screen::Kind::Art, .name = "hair", .bind = &SwingingPonytail::hair, .element = name}}};
     }
 
 protected:
@@ -61,7 +65,7 @@ protected:
 
 private:
     QPointF root;
-    DisplayObject* hair;
+    DisplayObject* hair = nullptr;
 };
 }  // namespace
 
@@ -69,9 +73,7 @@ double SubjectFigure::SwayAt(int frame) {
     return SWAY_DEGREES * std::cos(2 * std::numbers::pi * (frame - FIRST_TURN) / LOOP_FRAMES);
 }
 
-Screen::Declaration SubjectFigure::PonytailDeclaration(const QString& name) {
-    return {name, ART, {{.kind = Screen::Kind::Art, .name = "hair", .element = name}}};
-}
+Screen::Declaration SubjectFigure::PonytailDeclaration(const QString& name) { return SwingingPonytail::Declaration(name); }
 
 const Screen::Declaration& SubjectFigure::Declaration() {
     using Screen::Kind;
@@ -79,21 +81,22 @@ const Screen::Declaration& SubjectFigure::Declaration() {
         {.kind = Kind::Art, .element = "groundShadow"},
         {.kind = Kind::Clip, .name = "shoes_mc"},
         {.kind = Kind::Art, .parent = "shoes_mc", .element = "shoes_mc"},
-        {.kind = Kind::Clip, .name = "pants_mc"},
+        {.kind = Kind::Clip, .name = "pants_mc", .bind = &SubjectFigure::pants},
         {.kind = Kind::Art, .parent = "pants_mc", .element = "pants_mc"},
-        {.kind = Kind::Clip, .name = "torso_mc"},
+        {.kind = Kind::Clip, .name = "torso_mc", .bind = &SubjectFigure::torso},
         {.kind = Kind::Art, .parent = "torso_mc", .element = "torso_mc"},
-        {.kind = Kind::Clip, .name = "head"},
-        {.kind = Kind::Made, .name = "ponytail2", .parent = "head",
+        {.kind = Kind::Clip, .name = "head", .bind = &SubjectFigure::head},
+        {.kind = Kind::Made, .name = "ponytail2", .bind = &SubjectFigure::ponytail2, .parent = "head",
          .make = [] { return std::make_unique<SwingingPonytail>("ponytail2", PONYTAIL2_ROOT); }},
-        {.kind = Kind::Made, .name = "ponytail", .parent = "head",
+        {.kind = Kind::Made, .name = "ponytail", .bind = &SubjectFigure::ponytail, .parent = "head",
          .make = [] { return std::make_unique<SwingingPonytail>("ponytail", PONYTAIL_ROOT); }},
         {.kind = Kind::Art, .parent = "head", .element = "head"},
         {.kind = Kind::Made, .parent = "head",
          .make = [] { return std::make_unique<BlinkingEyes>(ART, "eyesOpen", "eyesHalf", "eyesClosed"); }},
-        {.kind = Kind::Clip, .name = "arm_mc"},
+        {.kind = Kind::Clip, .name = "arm_mc", .bind = &SubjectFigure::arm},
         {.kind = Kind::Art, .parent = "arm_mc", .element = "arm_mc"},
-        {.kind = Kind::Made, .name = "pinwheel", .make = [] { return std::make_unique<Pinwheel>(); }},
+        {.kind = Kind::Made, .name = "pinwheel", .bind = &SubjectFigure::pinwheel,
+         .make = [] { return std::make_unique<Pinwheel>(); }},
     }};
     return declaration;
 }
@@ -101,13 +104,6 @@ const Screen::Declaration& SubjectFigure::Declaration() {
 SubjectFigure::SubjectFigure(std::function<void(double)> reportSpeed)
     : Clip(TOTAL_FRAMES), reportSpeed(std::move(reportSpeed)) {
     ScreenBuilder::Build(*this, Declaration());
-    pants = At<Clip>(u"pants_mc");
-    torso = At<Clip>(u"torso_mc");
-    head = At<Clip>(u"head");
-    ponytail = At<Clip>(u"head/ponytail");
-    ponytail2 = At<Clip>(u"head/ponytail2");
-    arm = At<Clip>(u"arm_mc");
-    pinwheel = At<Pinwheel>(u"pinwheel");
     // The two ponytails swing out of step.
     ponytail->Play();
     ponytail2->GotoAndPlay(20);
