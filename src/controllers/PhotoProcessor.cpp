@@ -1,5 +1,6 @@
 #include "controllers/PhotoProcessor.h"
 
+#include "events/CameraSettingEvent.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/ExposureCalculator.h"
@@ -12,7 +13,7 @@
 #include "platform/RowBands.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -50,12 +51,28 @@ void FillInBands(BitmapData& buffer, QRgb fillColor) {
     });
 }
 
-// A buffer on the pixels of one the photo no longer needs.
-std::shared_ptr<BitmapData> ReusedBuffer(std::shared_ptr<BitmapData>& spent, bool transparent, QRgb fillColor) {
-    auto buffer = std::make_shared<BitmapData>(0, 0, transparent, fillColor);
+void CopyInBands(const QImage& from, QImage& to) {
+    if (from.isNull() || to.size() != from.size() || to.format() != from.format()) return;
+    const uchar* source = from.constBits();
+    uchar* target = to.bits();
+    const qsizetype stride = from.bytesPerLine();
+    RowBands::Run(from.height(), RowBands::MinimumRows(from.width()), [&](int first, int end) {
+        std::memcpy(target + first * stride, source + first * stride, size_t(end - first) * size_t(stride));
+    });
+}
+
+// A transparent buffer on the pixels of one the photo no longer needs, as they are.
+std::shared_ptr<BitmapData> TakenOver(std::shared_ptr<BitmapData>& spent) {
+    auto buffer = std::make_shared<BitmapData>(0, 0, true, TRANSPARENT);
     buffer->Image() = std::move(spent->Image());
     spent.reset();
-    FillInBands(*buffer, fillColor);
+    return buffer;
+}
+
+// A transparent buffer with the pixels of `source`, on the pixels of one the photo no longer needs.
+std::shared_ptr<BitmapData> CopiedOnto(std::shared_ptr<BitmapData>& spent, const BitmapData& source) {
+    auto buffer = TakenOver(spent);
+    CopyInBands(source.Image(), buffer->Image());
     return buffer;
 }
 
@@ -89,10 +106,31 @@ Bitmap* AddBitmap(DisplayObject& container, std::shared_ptr<BitmapData> data) {
     return bitmap;
 }
 
+bool HasFilters(const DisplayObject& object) {
+    if (!object.Filters().empty()) return true;
+    for (int i = 0; i < object.NumChildren(); ++i)
+        if (HasFilters(*object.GetChildAt(i))) return true;
+    return false;
+}
+
+// The children of `screen` that put no pixel inside `area` of its space: the controls around
+// the viewfinder cost a photo as much as the scene's parts would. A filter spreads beyond the
+// bounds, so what has one stays.
+std::vector<DisplayObject*> ChildrenOutside(const DisplayObject& screen, const QRectF& area) {
+    // Room for antialiased edges.
+    const QRectF reach = area.adjusted(-2, -2, 2, 2);
+    std::vector<DisplayObject*> outside;
+    for (int i = 0; i < screen.NumChildren(); ++i) {
+        DisplayObject* child = screen.GetChildAt(i);
+        if (child->Visible() && !child->GetBounds().intersects(reach) && !HasFilters(*child)) outside.push_back(child);
+    }
+    return outside;
+}
+
 // Hides layers for one drawing and gives them back their own visibility afterwards.
 class HiddenLayers {
 public:
-    HiddenLayers(std::initializer_list<DisplayObject*> layers) {
+    explicit HiddenLayers(const std::vector<DisplayObject*>& layers) {
         for (DisplayObject* layer : layers) {
             hidden.push_back({layer, layer->Visible()});
             layer->SetVisible(false);
@@ -114,25 +152,61 @@ PhotoProcessor::PhotoProcessor(CameraSettings& settings, PhotoScreens& screens) 
     silentSound.Play();
     if (DisplayObject* container = screens.PhotoContainer()) brightness = container->GetColorTransform();
     Clock::Current().DelayedCall(WARM_UP_SECONDS, this, &PhotoProcessor::WarmUp);
+    for (const auto* type : {&CameraSettingEvent::SETTINGS_LOADED, &CameraSettingEvent::DISTANCE_CHANGE,
+                             &CameraSettingEvent::FOCAL_LENGTH_CHANGE, &CameraSettingEvent::MODE_CHANGE,
+                             &CameraSettingEvent::APERTURE_CHANGE, &CameraSettingEvent::SHUTTER_SPEED_CHANGE})
+        settings.AddEventListener(*type, this, &PhotoProcessor::SettingsChangeHandler);
 }
 
-PhotoProcessor::~PhotoProcessor() { Clock::Current().ForgetOwner(this); }
+PhotoProcessor::~PhotoProcessor() {
+    settings.RemoveListenersOf(this);
+    Clock::Current().ForgetOwner(this);
+}
+
+void PhotoProcessor::SettingsChangeHandler(Event&) {
+    // A drag through the settings comes as a stream of changes: only where it stops counts.
+    Clock& clock = Clock::Current();
+    clock.KillDelayedCallsTo(this, &PhotoProcessor::PrepareForSettings);
+    clock.DelayedCall(SETTLED_SECONDS, this, &PhotoProcessor::PrepareForSettings);
+}
+
+void PhotoProcessor::PrepareForSettings() { DispatchEvent(LVEvent(LVEvent::PREPARE_PHOTO)); }
 
 // Pixels of the photo before, or else pixel memory of its own (see NewPixelImage): the page
 // faults of fresh memory cost more than drawing the photo, and a transparent one comes cleared.
 std::shared_ptr<BitmapData> PhotoProcessor::NewBuffer(int width, int height, bool transparent, QRgb fillColor) {
     auto buffer = std::make_shared<BitmapData>(0, 0, transparent, fillColor);
-    const auto spare = std::find_if(spareImages.begin(), spareImages.end(),
-                                    [&](const QImage& image) { return image.size() == QSize(width, height); });
-    if (spare != spareImages.end()) {
-        buffer->Image() = std::move(*spare);
-        spareImages.erase(spare);
+    if (TakeSpareImage(QSize(width, height), buffer->Image())) {
         FillInBands(*buffer, fillColor);
         return buffer;
     }
     bool cleared = false;
     buffer->Image() = NewPixelImage(width, height, &cleared);
     if (!cleared || !transparent || qAlpha(fillColor) != 0) buffer->Fill(fillColor);
+    return buffer;
+}
+
+bool PhotoProcessor::TakeSpareImage(QSize size, QImage& into) {
+    const auto spare =
+        std::find_if(spareImages.begin(), spareImages.end(), [&](const QImage& image) { return image.size() == size; });
+    if (spare == spareImages.end()) return false;
+    into = std::move(*spare);
+    spareImages.erase(spare);
+    return true;
+}
+
+std::shared_ptr<BitmapData> PhotoProcessor::NewCopy(const BitmapData& source) {
+    const QImage& from = source.Image();
+    auto buffer = std::make_shared<BitmapData>(0, 0, true, TRANSPARENT);
+    QImage& to = buffer->Image();
+    if (TakeSpareImage(from.size(), to)) {
+        CopyInBands(from, to);
+    } else {
+        // Fresh memory fills fastest on one thread (see FillInBands).
+        to = NewPixelImage(from.width(), from.height());
+        if (!to.isNull() && to.sizeInBytes() == from.sizeInBytes())
+            std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+    }
     return buffer;
 }
 
@@ -159,6 +233,7 @@ void PhotoProcessor::WarmUp() {
         spareImages.push_back(std::move(image));
     }
     screens.Prepare();
+    PrepareForSettings();
     Clock::Current().DelayedCall(SPARE_SECONDS, this, &PhotoProcessor::ReleaseSpareImages);
 }
 
@@ -252,16 +327,17 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     p.container = &container;
     p.capture = QTransform::fromTranslate(-(viewfinder.X() + window.X() * sx), -(viewfinder.Y() + window.Y() * sy));
 
+    const HiddenLayers outside(ChildrenOutside(screen, p.capture.inverted().mapRect(QRectF(0, 0, w, h))));
+
     p.background = NewBuffer(w, h, false, OPAQUE_BLACK);
     {
-        HiddenLayers hidden{layers.subject};
+        const HiddenLayers hidden({layers.subject});
         DrawWhole(*p.background, screen, p.capture);
     }
-    Bitmap* backgroundBitmap = AddBitmap(container, p.background);
 
     p.subject = NewBuffer(w, h, true, TRANSPARENT);
     {
-        HiddenLayers hidden{layers.darkness, layers.background};
+        const HiddenLayers hidden({layers.darkness, layers.background});
         DrawWhole(*p.subject, screen, p.capture);
         const double unit = window.Width() * sx * BLUR_UNIT;
         const double zoom = 1 - settings.DistancePercent() + settings.FocalLengthPercent();
@@ -275,7 +351,8 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     }
     Bitmap* subjectBitmap = AddBitmap(container, p.subject);
 
-    p.composite = NewBuffer(w, h, true, TRANSPARENT);
+    // The opaque background drawn first on a clear buffer would give its own pixels.
+    p.composite = TakenOver(p.background);
     DrawWhole(*p.composite, container, {});
 
     const double k = CameraShake(settings.TripodValue(), settings.FocalLengthValue(), settings.ShutterSpeedValue());
@@ -302,14 +379,21 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     grain->SetAlpha(GrainAlpha(isoIndex));
 
     container.RemoveChild(subjectBitmap);
-    container.RemoveChild(backgroundBitmap);
 
-    p.flattening = ReusedBuffer(p.background, true, TRANSPARENT);
-    DrawWhole(*p.flattening, container, {});
+    // Each of the two drawings below begins with what the one before made, on a clear buffer:
+    // that is copied, and only the rest drawn.
+    p.flattening = NewCopy(*p.composite);
+    {
+        const HiddenLayers hidden({compositeBitmap});
+        DrawWhole(*p.flattening, container, {});
+    }
     p.flatteningBitmap = AddBitmap(container, p.flattening);
 
-    p.final = ReusedBuffer(p.subject, true, TRANSPARENT);
-    DrawWhole(*p.final, container, {});
+    p.final = CopiedOnto(p.subject, *p.flattening);
+    {
+        const HiddenLayers hidden({compositeBitmap, grain});
+        DrawWhole(*p.final, container, {});
+    }
     p.finalBitmap = AddBitmap(container, p.final);
 
     container.RemoveChild(compositeBitmap);

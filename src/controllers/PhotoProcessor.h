@@ -18,6 +18,7 @@ class Bitmap;
 class BitmapData;
 class CameraSettings;
 class DisplayObject;
+class Event;
 
 // Takes the photo: exposes behind the shutter curtain for the shutter time, then renders what
 // the viewfinder window shows, with the blur, shake, ISO look, brightness and grain of the
@@ -38,6 +39,8 @@ public:
     static constexpr double SPARE_SECONDS = 60;
     // After start-up, when the app is likely idle and no photo has been asked for yet.
     static constexpr double WARM_UP_SECONDS = 1;
+    // Settings left alone this long are likely the next photo's.
+    static constexpr double SETTLED_SECONDS = 0.25;
 
     PhotoProcessor(CameraSettings& settings, PhotoScreens& screens);
     ~PhotoProcessor() override;
@@ -77,6 +80,9 @@ private:
     // Makes ahead what the first photo would pay for on its own: its buffers' memory, faulted in
     // at the photo's size and kept as spare pixels, and what the screens make on first use.
     void WarmUp();
+    void SettingsChangeHandler(Event& event);
+    // Asks the screens for what a photo with the settings as they stand draws from.
+    void PrepareForSettings();
     void ShutterClosed();
     void Render();
     void MakePhoto(DisplayObject& container, const PhotoScreens::CameraLayers& layers);
@@ -84,6 +90,10 @@ private:
     // The size of a photo of the window as the camera screen shows it now.
     static QSize PhotoSize(const PhotoScreens::CameraLayers& layers);
     std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor);
+    // Moves the pixels of a spare image of that size into `into`, if there is one.
+    bool TakeSpareImage(QSize size, QImage& into);
+    // A transparent buffer with the pixels of `source`.
+    std::shared_ptr<BitmapData> NewCopy(const BitmapData& source);
     void ReleaseSpareImages();
 
     CameraSettings& settings;

@@ -13,6 +13,8 @@ public:
     static constexpr EventType<LVEvent> APP_OPEN_OVERVIEW{"app open overview"};
     static constexpr EventType<LVEvent> PROCESS_APERTURE{"process aperture"};
     static constexpr EventType<LVEvent> PROCESS_SHUTTER_SPEED{"process shutter speed"};
+    // The settings have stood still a while: what a photo with them shows can be made now.
+    static constexpr EventType<LVEvent> PREPARE_PHOTO{"prepare photo"};
 
     explicit LVEvent(const EventType<LVEvent>& type) : Event(type, false, this) {}
 };

@@ -1,3 +1,4 @@
+#include "controllers/PhotoProcessor.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
@@ -174,4 +175,30 @@ TEST(SubjectFigureTest, SpeedProfileSlowsAtTheTwoTurningPointsOfTheSway) {
     auto step = [](int f) { return std::abs(SubjectFigure::SwayAt(f + 1) - SubjectFigure::SwayAt(f)); };
     EXPECT_LT(step(27), step(20));
     EXPECT_LT(step(52), step(40));
+}
+
+// Loading a photo's pictures is most of what a photo with new settings waits for: once the
+// settings stand still on the camera screen they are loaded, and the preview stays as it is.
+TEST_F(SceneTest, SettingsThatStandStillLoadThePhotosPicturesBehindThePreview) {
+    Pinwheel& pinwheel = *scene.Girl()->GetPinwheel();
+    app.Root().SetCurrentView(LumavoState::VIEWFINDER_VIEW);
+    settings.Load(LoadableSettings(1, 0.5, 0.5, CameraSettings::MANUAL, 8, 8));
+    const int preview = blurs.CurrentFrame();
+    // f/8 at these settings, and 1/8 s.
+    const DisplayObject& background = *blurs.GetChildAt(4 - 1);
+    const DisplayObject& still = *pinwheel.GetChildAt(PinWheelGirlScene::PinwheelFrameFor(settings.ShutterSpeedIndex()));
+    ASSERT_NE(preview, 4);
+    ASSERT_FALSE(background.HoldsKeptPixels());
+    ASSERT_FALSE(still.HoldsKeptPixels());
+
+    app.H().Advance(PhotoProcessor::SETTLED_SECONDS / 2);
+    settings.SetApertureValue(5.6);
+    settings.SetApertureValue(8);
+    app.H().Advance(PhotoProcessor::SETTLED_SECONDS / 2);
+    EXPECT_FALSE(background.HoldsKeptPixels()) << "the settings moved again";
+    app.H().Advance(PhotoProcessor::SETTLED_SECONDS);
+    EXPECT_TRUE(background.HoldsKeptPixels());
+    EXPECT_TRUE(still.HoldsKeptPixels());
+    EXPECT_EQ(blurs.CurrentFrame(), preview);
+    EXPECT_EQ(pinwheel.CurrentFrame(), 1);
 }

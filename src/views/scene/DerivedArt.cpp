@@ -45,6 +45,11 @@ public:
 
     QRectF ContentBounds() const override { return {QPointF(0, 0), QSizeF(size)}; }
 
+    void LoadAhead() const {
+        if (GetBitmapData()->Image().isNull()) Load();
+        if (!GetBitmapData()->Image().isNull()) Drawn();
+    }
+
     void ReleaseKeptPixels() const override {
         Bitmap::ReleaseKeptPixels();
         GetBitmapData()->Image() = QImage();
@@ -95,6 +100,10 @@ private:
 
 std::unique_ptr<Bitmap> DerivedArt::Show(const DerivedPictures::Picture& picture) {
     return std::make_unique<DerivedBitmap>(picture);
+}
+
+void DerivedArt::Load(const DisplayObject& picture) {
+    if (const auto* derived = dynamic_cast<const DerivedBitmap*>(&picture)) derived->LoadAhead();
 }
 
 QString DerivedArt::ResourcePath(const QString& name) { return QStringLiteral(":/derived/%1.pixels").arg(name); }

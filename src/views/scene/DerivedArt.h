@@ -5,6 +5,7 @@
 #include <memory>
 
 class Bitmap;
+class DisplayObject;
 namespace DerivedPictures {
 struct Picture;
 }
@@ -15,6 +16,9 @@ struct Picture;
 // it has been hidden Stage::KEEP_HIDDEN_SECONDS, like any kept picture.
 namespace DerivedArt {
 std::unique_ptr<Bitmap> Show(const DerivedPictures::Picture& picture);
+// Loads the pixels of a picture Show made, hidden or not, as if it had just been drawn; other
+// objects are left alone.
+void Load(const DisplayObject& picture);
 // Where the build's picture of that name lies in the resource.
 QString ResourcePath(const QString& name);
 }  // namespace DerivedArt

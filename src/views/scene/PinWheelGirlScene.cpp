@@ -58,6 +58,8 @@ void PinWheelGirlScene::Init() {
                                                   &PinWheelGirlScene::ProcessApertureHandler);
     lumavoState->photoProcessor->AddEventListener(LVEvent::PROCESS_SHUTTER_SPEED, this,
                                                   &PinWheelGirlScene::ProcessShutterSpeedHandler);
+    lumavoState->photoProcessor->AddEventListener(LVEvent::PREPARE_PHOTO, this,
+                                                  &PinWheelGirlScene::PreparePhotoHandler);
     CameraSettingEvent none(CameraSettingEvent::LIGHTING_CHANGE);
     LightingChangeHandler(none);
 }
@@ -73,11 +75,22 @@ void PinWheelGirlScene::LightingChangeHandler(Event&) {
     darkness_mc->SetVisible(alpha != 0);
 }
 
-void PinWheelGirlScene::ProcessApertureHandler(Event&) {
+int PinWheelGirlScene::PhotoBackgroundFrame() const {
     const CameraSettings& s = *lumavoState->cameraSettings;
     const double r = double(s.ApertureIndex()) / (s.ApertureCount() - 1);
     const int preview = backgroundBlurs_mc->CurrentFrame();
-    backgroundBlurs_mc->GotoAndStop(static_cast<int>(std::floor(preview - (preview - 1) * r)));
+    return static_cast<int>(std::floor(preview - (preview - 1) * r));
+}
+
+void PinWheelGirlScene::ProcessApertureHandler(Event&) { backgroundBlurs_mc->GotoAndStop(PhotoBackgroundFrame()); }
+
+// While the camera screen previews: loading the photo's pictures is what the photo would
+// otherwise wait for.
+void PinWheelGirlScene::PreparePhotoHandler(Event&) {
+    if (lumavoState->CurrentView() != LumavoState::VIEWFINDER_VIEW) return;
+    const int frame = PhotoBackgroundFrame();
+    if (frame >= 1 && frame <= backgroundBlurs_mc->NumChildren()) DerivedArt::Load(*backgroundBlurs_mc->GetChildAt(frame - 1));
+    girl->GetPinwheel()->LoadStill(PinwheelFrameFor(lumavoState->cameraSettings->ShutterSpeedIndex()));
 }
 
 int PinWheelGirlScene::PinwheelFrameFor(int p) {

@@ -25,6 +25,9 @@ protected:
     void Init() override;
 
 private:
+    // The frame of backgroundBlurs_mc a photo shows while the camera screen previews.
+    int PhotoBackgroundFrame() const;
+    void PreparePhotoHandler(Event& event);
     void LightingChangeHandler(Event& event);
     void ViewChangeHandler(Event& event);
 

@@ -62,6 +62,11 @@ void Pinwheel::Reset() {
     pinwheelAnimation->Play();
 }
 
+void Pinwheel::LoadStill(int frame) const {
+    // Frame f shows the child at f: the stick and the rotor come first.
+    if (frame >= 2 && frame <= 1 + STILL_FRAMES) DerivedArt::Load(*GetChildAt(frame));
+}
+
 void Pinwheel::ShowStill(int frame) {
     pinwheelAnimation->SetVisible(false);
     GotoAndStop(frame);

@@ -21,6 +21,8 @@ public:
     // Back to the live, spinning pinwheel.
     void Reset();
     void ShowStill(int frame);
+    // Loads the picture of a still frame while another frame shows.
+    void LoadStill(int frame) const;
 
 private:
     Clip* pinwheelAnimation = nullptr;
