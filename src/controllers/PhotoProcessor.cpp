@@ -232,9 +232,25 @@ void PhotoProcessor::WarmUp() {
         image.fill(Qt::transparent);
         spareImages.push_back(std::move(image));
     }
-    screens.Prepare();
+    StretchGrain(spareImages.front());
+    screens.Prepare(size);
     PrepareForSettings();
     Clock::Current().DelayedCall(SPARE_SECONDS, this, &PhotoProcessor::ReleaseSpareImages);
+}
+
+// A drawing keeps the grain stretched to the photo's size from its second time at that size on,
+// and a photo draws it twice: the first photo would make it on its own.
+void PhotoProcessor::StretchGrain(QImage& scratch) {
+    BitmapData buffer(0, 0);
+    buffer.Image() = std::move(scratch);
+    const std::unique_ptr<DisplayObject> grain = screens.NewGrain();
+    grain->SetBlend(BlendMode::Screen);
+    grain->SetWidth(buffer.Width());
+    grain->SetHeight(buffer.Height());
+    grain->SetAlpha(MAX_GRAIN_ALPHA);
+    for (int i = 0; i < 2; ++i) buffer.Draw(*grain, grain->Matrix(), true);
+    buffer.Image().fill(Qt::transparent);
+    scratch = std::move(buffer.Image());
 }
 
 BitmapData* PhotoProcessor::FinalPhoto() const { return photo ? photo->final.get() : nullptr; }

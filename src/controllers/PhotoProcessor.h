@@ -80,6 +80,7 @@ private:
     // Makes ahead what the first photo would pay for on its own: its buffers' memory, faulted in
     // at the photo's size and kept as spare pixels, and what the screens make on first use.
     void WarmUp();
+    void StretchGrain(QImage& scratch);
     void SettingsChangeHandler(Event& event);
     // Asks the screens for what a photo with the settings as they stand draws from.
     void PrepareForSettings();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <memory>
 
 class DisplayObject;
@@ -34,8 +36,9 @@ public:
     virtual void HideDeveloping() = 0;
     // The grain laid over the photo, stretched to its size.
     virtual std::unique_ptr<DisplayObject> NewGrain() const = 0;
-    // Makes now what the first photo's screens would otherwise make on first use.
-    virtual void Prepare() {}
+    // Makes now what the first photo's screens would otherwise make on first use, for a photo
+    // of that size.
+    virtual void Prepare(QSize /*photoSize*/) {}
     // The photo is done: show it.
     virtual void PhotoReady() = 0;
 };

@@ -40,7 +40,7 @@ public:
     void ShowDeveloping() override { calls.push_back("developing"); }
     void HideDeveloping() override { calls.push_back("not developing"); }
     std::unique_ptr<DisplayObject> NewGrain() const override { return std::make_unique<Clip>(); }
-    void Prepare() override { calls.push_back("prepared"); }
+    void Prepare(QSize) override { calls.push_back("prepared"); }
     void PhotoReady() override { calls.push_back("ready"); }
 
     mutable Clip screen;

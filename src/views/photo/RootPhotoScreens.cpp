@@ -2,12 +2,11 @@
 
 #include "controllers/PhotoProcessor.h"
 #include "events/LVEvent.h"
-#include "platform/Renderer.h"
-#include "platform/Stage.h"
 #include "views/LumavoState.h"
 #include "views/photo/IsoNoise.h"
 #include "views/photo/ProcessingPhotoWait.h"
 #include "views/photo/ShutterCurtain.h"
+#include "views/photo/SnappedPhotoView.h"
 
 namespace {
 
@@ -77,14 +76,12 @@ void RootPhotoScreens::HideDeveloping() { Park(parkedWait, wait); }
 
 std::unique_ptr<DisplayObject> RootPhotoScreens::NewGrain() const { return std::make_unique<IsoNoise>(); }
 
-void RootPhotoScreens::Prepare() {
+void RootPhotoScreens::Prepare(QSize photoSize) {
     IsoNoise::Texture();
     // The art of the photo view around the container: its first frame then finds it made.
-    const Stage* stage = root.GetStage();
     DisplayObject* view = root.photo;
     while (view && view->Parent() != &root) view = view->Parent();
-    if (stage && view && !view->Visible())
-        Renderer::PrepareHidden(*view, QSize(stage->StageWidth(), stage->StageHeight()));
+    if (auto* photoView = dynamic_cast<SnappedPhotoView*>(view)) photoView->PrepareFor(photoSize);
 }
 
 void RootPhotoScreens::PhotoReady() { root.SetCurrentView(LumavoState::PHOTO_VIEW); }

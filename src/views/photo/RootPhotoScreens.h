@@ -27,7 +27,7 @@ public:
     void ShowDeveloping() override;
     void HideDeveloping() override;
     std::unique_ptr<DisplayObject> NewGrain() const override;
-    void Prepare() override;
+    void Prepare(QSize photoSize) override;
     void PhotoReady() override;
 
 private:

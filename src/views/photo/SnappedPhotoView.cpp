@@ -11,6 +11,7 @@
 #include "platform/InputEvents.h"
 #include "platform/PicturesFolder.h"
 #include "platform/Random.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/Swatch.h"
 #include "platform/TextField.h"
@@ -335,6 +336,17 @@ void SnappedPhotoView::PlaceFace(double fullScale) {
     faces_mc->SetX(snappedPhotoContainer_mc->X() / 2 + faceJitter * FACE_JITTER * FACE_POP_FROM * size);
     // Above the open panel, but never over the top edge on a short stage with a long critique.
     faces_mc->SetY(std::max(feedbackMaximizedY - size / 1.5, PopPeak() * size / 2));
+}
+
+void SnappedPhotoView::PrepareFor(QSize photoSize) {
+    const Stage* stage = lumavoState->GetStage();
+    if (!stage || Visible() || snappedPhotoContainer_mc->NumChildren() > 0) return;
+    // The layout only asks the container for its size.
+    auto* standIn = snappedPhotoContainer_mc->AddChild(std::make_unique<Swatch>(0, QRectF(QPointF(0, 0), QSizeF(photoSize))));
+    Layout();
+    Renderer::PrepareHidden(*this, QSize(stage->StageWidth(), stage->StageHeight()));
+    snappedPhotoContainer_mc->RemoveChild(standIn);
+    Layout();
 }
 
 void SnappedPhotoView::Layout() {

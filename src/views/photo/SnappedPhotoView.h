@@ -42,6 +42,9 @@ public:
     // The container the photo is rendered into.
     Clip* Container() const { return snappedPhotoContainer_mc; }
     PhotoFeedback* Feedback() const { return photoFeedback_mc; }
+    // While hidden and empty: makes the art of the view as it lays itself out around a photo of
+    // `photoSize`, so that its first frame with the photo finds it made.
+    void PrepareFor(QSize photoSize);
     // The photo's settings as the line under it says them: "35mm      f/8      1/125      ISO 100".
     QString SettingsLine() const;
 
