@@ -37,8 +37,8 @@ void BM_Photo(benchmark::State& state) {
     GoToViewfinder(harness);
     const LoadableSettings settings = Settings(int(state.range(0)));
     for (auto _ : state) {
-        const QImage photo = TakePhoto(harness, settings);
-        benchmark::DoNotOptimize(photo.constBits());
+        // Let go before the next photo, so that its pixels are there for it as they are in the app.
+        benchmark::DoNotOptimize(TakePhoto(harness, settings).constBits());
         state.PauseTiming();
         static_cast<LumavoState*>(harness.Root())->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
         state.ResumeTiming();

@@ -81,7 +81,9 @@ QImage TakePhoto(HeadlessStage& run, const LoadableSettings& settings) {
     root.SetCurrentView(LumavoState::SHUTTER_CURTAIN_VIEW);
     run.Advance(PhotoProcessor::ExposureTime(root.cameraSettings->ShutterSpeedValue()) + PhotoProcessor::WAIT_TIME);
     const BitmapData* photo = root.photoProcessor->FinalPhoto();
-    return photo ? photo->Image().copy() : QImage();
+    // Shared, not copied: nothing draws on a finished photo, and the processor reuses no pixels
+    // that are still shared.
+    return photo ? photo->Image() : QImage();
 }
 
 TakenPhoto TakeHeadlessPhoto(const CommandLine& options) {
