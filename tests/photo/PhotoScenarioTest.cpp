@@ -113,3 +113,22 @@ TEST(WholePhoto, APhotoOnThePixelsOfTheOneBeforeIsTheSameAsOnFreshOnes) {
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first, second);
 }
+
+// The warm-up makes the photo view's art as the view lays itself out around a photo, so that
+// the view's first frame with a photo finds it made; the view is left laid out as it was.
+TEST(WholePhoto, TheWarmUpMakesThePhotoViewsArtAroundAPhotoAndLeavesTheViewAsItWas) {
+    LumavoApp app;
+    const DisplayObject& shadow = *app.Find("photoFrameShadow_mc");
+    const DisplayObject& container = *app.Find("snappedPhotoContainer_mc");
+    ASSERT_LT(app.H().GetClock().Now(), PhotoProcessor::WARM_UP_SECONDS);
+    const QRectF before = shadow.GetBounds();
+    GoToViewfinder(app.H());
+    app.H().Advance(PhotoProcessor::WARM_UP_SECONDS);
+    EXPECT_EQ(container.NumChildren(), 0);
+    EXPECT_EQ(shadow.GetBounds(), before);
+
+    ASSERT_FALSE(TakePhoto(app.H(), LoadableSettings()).isNull());
+    ASSERT_EQ(app.Root().CurrentView(), LumavoState::PHOTO_VIEW);
+    const QRect stage(0, 0, app.H().GetStage().StageWidth(), app.H().GetStage().StageHeight());
+    EXPECT_FALSE(shadow.PreparePixels(shadow.ConcatenatedMatrix(), stage)) << "its frame is still to be made";
+}
