@@ -32,6 +32,8 @@ constexpr double MAX_RASTER_SIDE = 32767;
 // How far a turned part may move when its transform loses the slight shear of an unevenly
 // scaled parent, so that it can take the direct path.
 constexpr double MAX_UNSHEAR_SHIFT = 0.25;
+// How far a raster may be scaled to stand in for one at the scale shown while that changes.
+constexpr double MAX_STAND_IN_RATIO = 1.5;
 
 // The rotation with an even scale nearest to `m`, keeping the image's centre in place; `m`
 // itself when that moves a corner of the image by more than MAX_UNSHEAR_SHIFT.
@@ -138,6 +140,7 @@ void ArtShape::ReleaseKeptPixels() const {
     cachedScaleX = cachedScaleY = 0;
     cachedArea = QRect();
     drawnScaleX = drawnScaleY = 0;
+    standingIn = false;
 }
 
 bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject::HoldsKeptPixels(); }
@@ -146,6 +149,7 @@ std::function<void()> ArtShape::PreparePixels(const QTransform& device, const st
     if (bounds.isEmpty() || !Art::Renderer(file)) return {};
     const std::optional<Placement> place = Place(device, view);
     if (!place || place->vectors || Holds(*place)) return {};
+    if ((standingIn || Scaling(*place)) && StandsIn(*place)) return {};
     return [this, placement = *place] {
         const Art::LentRenderer renderer(file);
         if (renderer.Get()) MakeRaster(*renderer.Get(), placement);
@@ -177,7 +181,43 @@ std::optional<ArtShape::Placement> ArtShape::Place(const QTransform& m, const st
 }
 
 bool ArtShape::Scaling(const Placement& p) const {
-    return drawnScaleX > 0 && (std::abs(p.sx - drawnScaleX) > 1e-3 * p.sx || std::abs(p.sy - drawnScaleY) > 1e-3 * p.sy);
+    const bool drawn = drawnScaleX > 0;
+    const double fromX = drawn ? drawnScaleX : cachedScaleX;
+    const double fromY = drawn ? drawnScaleY : cachedScaleY;
+    return fromX > 0 && (std::abs(p.sx - fromX) > 1e-3 * p.sx || std::abs(p.sy - fromY) > 1e-3 * p.sy);
+}
+
+bool ArtShape::StandsIn(const Placement& p) const {
+    if (cache.isNull()) return false;
+    // Only a whole raster, and not so far from the scale that it would look coarse or grainy.
+    const QRect whole(0, 0, std::max(1, int(std::ceil(bounds.width() * cachedScaleX))),
+                      std::max(1, int(std::ceil(bounds.height() * cachedScaleY))));
+    const double ratioX = p.sx / cachedScaleX, ratioY = p.sy / cachedScaleY;
+    return cachedArea == whole && ratioX >= 1 / MAX_STAND_IN_RATIO && ratioX <= MAX_STAND_IN_RATIO &&
+           ratioY >= 1 / MAX_STAND_IN_RATIO && ratioY <= MAX_STAND_IN_RATIO;
+}
+
+void ArtShape::SettleLater() const {
+    Clock& clock = Clock::Current();
+    clock.KillDelayedCallsTo(this, SETTLE_KEY);
+    clock.DelayedCall(SETTLE_SECONDS, this, SETTLE_KEY, [this] {
+        standingIn = false;
+        Invalidate();
+    });
+}
+
+void ArtShape::DrawRasterScaled(QPainter& painter, double rasterScaleX, double rasterScaleY) const {
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.scale(1.0 / rasterScaleX, 1.0 / rasterScaleY);
+    painter.translate(cachedArea.left() - TURNED_BLIT_BORDER, cachedArea.top() - TURNED_BLIT_BORDER);
+    const QTransform exact = painter.transform();
+    painter.setTransform(WithoutShear(exact, cache.size()));
+    if (!BlitTurnedImage(painter, cache, cacheSpans.get())) {
+        painter.setTransform(exact);
+        painter.drawImage(QPointF(0, 0), cache);
+    }
+    painter.restore();
 }
 
 bool ArtShape::Holds(const Placement& p) const {
@@ -226,17 +266,23 @@ void ArtShape::DrawContent(QPainter& painter) const {
     const bool unturned = place->unturned;
     const QPoint origin = place->origin;
     const double sx = place->sx, sy = place->sy;
+    // A scale that changes from drawing to drawing (a screen's opening) would make a raster for
+    // one frame each time: the raster held is drawn scaled, or else the vectors where the raster
+    // would go, and the raster is made by a drawing once the scale has held.
+    if ((standingIn || scaling) && !Holds(*place) && StandsIn(*place)) {
+        // Until the scale has held, so that every drawing of the same moment looks the same.
+        if (scaling) SettleLater();
+        standingIn = true;
+        DrawRasterScaled(painter, cachedScaleX, cachedScaleY);
+        return;
+    }
+    standingIn = false;
     if (scaling && unturned && !Holds(*place)) {
-        // A scale that changes from drawing to drawing (a screen's opening) would make a raster
-        // for one frame each time: the vectors are drawn where the raster would go instead, and
-        // the raster is made by a drawing once the scale has held.
         cache = QImage();
         cacheSpans.reset();
         cachedScaleX = cachedScaleY = 0;
         cachedArea = QRect();
-        Clock& clock = Clock::Current();
-        clock.KillDelayedCallsTo(this, SETTLE_KEY);
-        clock.DelayedCall(SETTLE_SECONDS, this, SETTLE_KEY, [this] { Invalidate(); });
+        SettleLater();
         painter.save();
         painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
         if (elementId.isEmpty()) renderer->render(&painter, Target(*place));
@@ -253,15 +299,7 @@ void ArtShape::DrawContent(QPainter& painter) const {
                                                        origin.y() + cachedArea.top() - TURNED_BLIT_BORDER));
         if (!BlitImage(painter, cache, cacheSpans.get())) painter.drawImage(QPointF(0, 0), cache);
     } else {
-        painter.translate(bounds.topLeft());
-        painter.scale(1.0 / sx, 1.0 / sy);
-        painter.translate(-TURNED_BLIT_BORDER, -TURNED_BLIT_BORDER);
-        const QTransform exact = painter.transform();
-        painter.setTransform(WithoutShear(exact, cache.size()));
-        if (!BlitTurnedImage(painter, cache, cacheSpans.get())) {
-            painter.setTransform(exact);
-            painter.drawImage(QPointF(0, 0), cache);
-        }
+        DrawRasterScaled(painter, sx, sy);
     }
     painter.restore();
 }

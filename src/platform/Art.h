@@ -64,8 +64,14 @@ private:
     };
     // Nothing when nothing shows.
     std::optional<Placement> Place(const QTransform& device, const std::optional<QRect>& view) const;
+    // Whether the scale differs from the last drawing's, or from a raster made ahead of any drawing.
     bool Scaling(const Placement& place) const;
     bool Holds(const Placement& place) const;
+    // Whether the raster held, at a scale near `place`'s, can be drawn scaled while the scale changes.
+    bool StandsIn(const Placement& place) const;
+    // Draws the raster, made at that scale, through the painter's transform.
+    void DrawRasterScaled(QPainter& painter, double rasterScaleX, double rasterScaleY) const;
+    void SettleLater() const;
     QRectF Target(const Placement& place) const;
     // Touches nothing but this shape's raster, so shapes can be rasterised on threads at once.
     void MakeRaster(QSvgRenderer& renderer, const Placement& place) const;
@@ -78,4 +84,5 @@ private:
     mutable double cachedScaleX = 0, cachedScaleY = 0;
     mutable QRect cachedArea;  // the part of the whole raster at that scale the cache holds
     mutable double drawnScaleX = 0, drawnScaleY = 0;  // of the last drawing, raster or not
+    mutable bool standingIn = false;                  // the raster drawn scaled until the scale holds
 };

@@ -1,6 +1,8 @@
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
+#include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "support/PixelFixtures.h"
 
 #include <QImage>
 
@@ -40,4 +42,32 @@ TEST(ArtFramesTest, EachFrameShowsItsOwnElement) {
     frames.GotoAndStop("press");
     EXPECT_EQ(frames.GetBounds(&frames), QRectF(60, 10, 20, 20));
     EXPECT_EQ(frames.CurrentLabel(), "press");
+}
+
+// An opening that scales art frame by frame draws the raster it has, scaled, rather than making
+// one for every frame; each drawing of one moment looks the same, so a part redrawn matches the
+// whole, and once the scale holds the art is as sharp as if drawn at that scale from the start.
+TEST(ArtShapeTest, WhileItsScaleChangesArtDrawsItsRasterScaledAndSharpensOnceTheScaleHolds) {
+    Clock clock;
+    Clock::Install(&clock);
+    const QRect view(0, 0, 160, 90);
+    Stage stage(view.width(), view.height());
+    auto* square = stage.AddChild(std::make_unique<ArtShape>("fixture", "square"));
+    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+    stage.RenderTo(frame);
+    for (const double scale : {1.1, 1.2, 1.3}) {
+        square->SetScale(scale);
+        clock.Advance(1.0 / 60);
+        EXPECT_FALSE(square->PreparePixels(square->ConcatenatedMatrix(), view)) << "a raster made at " << scale;
+        stage.RenderTo(frame);
+        const QImage once = frame.copy();
+        stage.RenderTo(frame);
+        EXPECT_EQ(WorstDifference(frame, once), 0) << "drawn twice at " << scale;
+    }
+    clock.Advance(1);
+    stage.RenderTo(frame);
+    Stage fresh(view.width(), view.height());
+    fresh.AddChild(std::make_unique<ArtShape>("fixture", "square"))->SetScale(1.3);
+    EXPECT_LE(WorstDifference(frame, fresh.Snapshot()), 1);
+    Clock::Install(nullptr);
 }
