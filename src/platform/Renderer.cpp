@@ -117,11 +117,23 @@ void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
 }
 
 void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
+    RunPreparations(HiddenPreparations(object, stageSize));
+}
+
+std::function<void()> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
+    std::vector<std::function<void()>> jobs = HiddenPreparations(object, stageSize);
+    if (jobs.empty()) return {};
+    return [jobs = std::move(jobs)] {
+        for (const auto& job : jobs) job();
+    };
+}
+
+std::vector<std::function<void()>> Renderer::HiddenPreparations(const DisplayObject& object, QSize stageSize) {
     std::vector<std::function<void()>> jobs;
     const QTransform toDevice = object.ConcatenatedMatrix();
     for (const auto& child : object.children)
         CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), jobs);
-    RunPreparations(jobs);
+    return jobs;
 }
 
 void Renderer::RunPreparations(const std::vector<std::function<void()>>& jobs) {

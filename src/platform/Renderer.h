@@ -44,6 +44,10 @@ public:
     static void Prepare(const DisplayObject& stage, QSize stageSize);
     // The same for the children of `object`, hidden, as if it were shown where it stands.
     static void PrepareHidden(const DisplayObject& object, QSize stageSize);
+    // What PrepareHidden makes, as work for another thread that makes the pictures one after the
+    // other; empty when nothing is to be made. Until it has run, nothing may draw the object or
+    // let go of its pictures.
+    static std::function<void()> HiddenPreparation(const DisplayObject& object, QSize stageSize);
 
 private:
     // Where an object is drawn and how opaque; nothing when it cannot be seen.
@@ -55,6 +59,7 @@ private:
                                            double parentAlpha);
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                     std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
+    static std::vector<std::function<void()>> HiddenPreparations(const DisplayObject& object, QSize stageSize);
     static void RunPreparations(const std::vector<std::function<void()>>& jobs);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);

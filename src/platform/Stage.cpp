@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -34,6 +35,7 @@ Stage::Stage(int width, int height) : width(SaneSide(width)), height(SaneSide(he
 }
 
 Stage::~Stage() {
+    FinishAhead();
     if (releaseClock) releaseClock->KillDelayedCallsTo(this, RELEASE_KEY);
     // While the stage is still whole: dying children report to it.
     DisposeChildren();
@@ -203,6 +205,8 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
             std::memcpy(frame.scanLine(y) + r.left() * 4,
                         larger.constScanLine(y - whole.top()) + (r.left() - whole.left()) * 4, size_t(r.width()) * 4);
     };
+    if (aheadObject && (ShowsObject(*aheadObject) || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        FinishAhead();
     if (!inside.isEmpty()) Renderer::Prepare(*this, QSize(width, height));
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());
@@ -215,7 +219,7 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
 void Stage::ReleaseHiddenPixels() {
     Clock& clock = Clock::Current();
     std::optional<double> soonest;
-    for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), soonest);
+    for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), soonest, aheadObject);
     // Frames come far more often than releases: the call already waiting usually stands.
     if (soonest && releaseClock == &clock && clock.HasDelayedCall(this, RELEASE_KEY) &&
         std::abs(clock.Now() + *soonest - releaseDue) < CLOCK_GRAIN_SECONDS)
@@ -228,7 +232,10 @@ void Stage::ReleaseHiddenPixels() {
     clock.DelayedCall(*soonest, this, RELEASE_KEY, [this] { ReleaseHiddenPixels(); });
 }
 
-void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest) {
+void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest,
+                                const DisplayObject* busy) {
+    // Another thread is making its pictures; it will be shown soon.
+    if (&object == busy) return;
     shown = shown && object.visible;
     if (shown || !object.HoldsKeptPixels()) {
         object.hiddenSince = -1;
@@ -243,7 +250,7 @@ void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, s
             soonest = left;
         }
     }
-    for (const auto& child : object.children) ReleaseHiddenPixels(*child, shown, now, soonest);
+    for (const auto& child : object.children) ReleaseHiddenPixels(*child, shown, now, soonest, busy);
 }
 
 void Stage::RenderPart(QImage& part, QPoint origin) {
@@ -269,7 +276,29 @@ QImage Stage::Snapshot() {
     return image;
 }
 
+void Stage::PrepareAhead(const DisplayObject& object) {
+    FinishAhead();
+    if (ShowsObject(object) || object.GetStage() != this) return;
+    std::function<void()> work = Renderer::HiddenPreparation(object, QSize(width, height));
+    if (!work) return;
+    aheadObject = &object;
+    ahead = std::async(std::launch::async, std::move(work));
+}
+
+void Stage::FinishAhead() {
+    if (ahead.valid()) ahead.get();
+    aheadObject = nullptr;
+}
+
+bool Stage::ShowsObject(const DisplayObject& object) const {
+    const DisplayObject* at = &object;
+    for (; at && at != this; at = at->Parent())
+        if (!at->Visible()) return false;
+    return at == this;
+}
+
 void Stage::ForgetObject(const DisplayObject* object) {
+    if (aheadObject && object->Contains(aheadObject)) FinishAhead();
     if (auto it = changedObjects.find(object); it != changedObjects.end()) {
         changedRegion += it->second;
         changedObjects.erase(it);

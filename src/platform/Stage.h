@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRegion>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -78,6 +79,12 @@ public:
     // Called by dying objects so that no pending press points at them.
     void ForgetObject(const DisplayObject* object);
 
+    // Starts making, on a thread of its own, the pictures that showing `object` (hidden now)
+    // where it stands would make, so that the frame that shows it finds them made. Meanwhile its
+    // pictures are left alone, and the first frame that shows it waits for the rest. One at a
+    // time: a second call waits for the first.
+    void PrepareAhead(const DisplayObject& object);
+
 protected:
     void SetStage(Stage*) override {}
 
@@ -89,7 +96,10 @@ private:
     // Lets go of the kept pictures of what has been hidden KEEP_HIDDEN_SECONDS, and calls itself
     // again when the next of the rest is due, so a still screen lets go as well.
     void ReleaseHiddenPixels();
-    static void ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest);
+    static void ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest,
+                                    const DisplayObject* busy);
+    bool ShowsObject(const DisplayObject& object) const;
+    void FinishAhead();
 
     int width;
     int height;
@@ -105,4 +115,7 @@ private:
     // The clock the next release waits on, and when it is due.
     Clock* releaseClock = nullptr;
     double releaseDue = 0;
+    // The hidden object whose pictures are being made ahead, and that work.
+    const DisplayObject* aheadObject = nullptr;
+    std::future<void> ahead;
 };

@@ -83,7 +83,10 @@ void LumavoState::SetQueuedView(const QString& view) {
     queuedView = view;
     if (view == currentView) return;
     DispatchEvent(LVEvent(LVEvent::VIEW_QUEUED));
-    if (view != EXPLANATIONS_VIEW && view != OVERVIEW_VIEW) fadeTransition->FadeOut();
+    if (view == EXPLANATIONS_VIEW || view == OVERVIEW_VIEW) return;
+    fadeTransition->FadeOut();
+    if (const auto prepared = preparedViews.find(view); prepared != preparedViews.end() && GetStage())
+        GetStage()->PrepareAhead(*prepared->second);
 }
 
 void LumavoState::FadeOutComplete() {

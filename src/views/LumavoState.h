@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     void SetQueuedView(const QString& view);
     // Called by the fade transition once the screen is covered.
     void FadeOutComplete();
+    // The pictures of `shown` are made ahead while the fade covers the way to `view`.
+    void PrepareWhenQueued(const QString& view, const DisplayObject& shown) { preparedViews[view] = &shown; }
     const QString& CurrentMenuState() const { return menuState; }
     void SetCurrentMenuState(const QString& state);
     std::optional<double> ControlsScale() const { return controlsScale; }
@@ -77,6 +80,8 @@ public:
     bool firstLaunch = true;
 
 private:
+    std::map<QString, const DisplayObject*> preparedViews;
+
     void StartUp();
     void KeyHandler(Event& event);
 

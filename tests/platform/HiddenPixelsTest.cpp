@@ -123,4 +123,41 @@ TEST_F(HiddenPixelsTest, AHiddenScreenPreparedAheadDrawsFromItsRasterAsItWouldWi
     EXPECT_LE(WorstDifference(Frame(), drawn), 1);
 }
 
+// Made on another thread while the screen is hidden: shown, the screen draws from those rasters
+// and looks as it does when its art is made on the way.
+TEST_F(HiddenPixelsTest, AScreenPreparedAheadOnAnotherThreadShowsAsItWouldWithout) {
+    const Screen screen = AddScreen(stage);
+    screen.root->SetScale(0.8);
+    const QImage drawn = Frame();
+    screen.root->SetVisible(false);
+    Frame();
+    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
+    ASSERT_EQ(Holding(screen), NONE);
+    stage.PrepareAhead(*screen.root);
+    DisplayObject* other = stage.AddChild(std::make_unique<DisplayObject>());
+    other->SetVisible(false);
+    // One at a time: this waits for the screen's.
+    stage.PrepareAhead(*other);
+    const DisplayObject& art = *screen.keepers[0];
+    ASSERT_TRUE(art.HoldsKeptPixels());
+    EXPECT_FALSE(art.PreparePixels(art.ConcatenatedMatrix(), QRect(0, 0, stage.StageWidth(), stage.StageHeight())));
+    screen.root->SetVisible(true);
+    EXPECT_LE(WorstDifference(Frame(), drawn), 1);
+}
+
+// A screen prepared ahead that is not shown after all gives its pictures back like any other.
+TEST_F(HiddenPixelsTest, PicturesMadeAheadForAScreenNeverShownAreLetGo) {
+    const Screen screen = AddScreen(stage);
+    screen.root->SetVisible(false);
+    stage.PrepareAhead(*screen.root);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        clock.Advance(Stage::KEEP_HIDDEN_SECONDS);
+    }
+    stage.PrepareAhead(*stage.AddChild(std::make_unique<DisplayObject>()));
+    Frame();
+    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
+    EXPECT_EQ(Holding(screen), NONE);
+}
+
 }  // namespace

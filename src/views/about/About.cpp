@@ -200,6 +200,7 @@ About::About(LumavoState* lumavoState)
     Arrange(false);
 
     SetVisible(false);
+    lumavoState->PrepareWhenQueued(LumavoState::ABOUT_VIEW, *this);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &About::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &About::LanguageChangedHandler);
     lumavoState->LayOutOnStage(this, [this] { Layout(); });

@@ -139,6 +139,7 @@ Examples::Examples(LumavoState* lumavoState)
     }
 
     SetVisible(false);
+    lumavoState->PrepareWhenQueued(LumavoState::EXAMPLES_VIEW, *this);
     presets = ExamplePresets::All();
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Examples::ViewChangeHandler);
     lumavoState->AddEventListener(LVEvent::VIEW_QUEUED, this, [this](Event&) {

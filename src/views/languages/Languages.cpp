@@ -33,6 +33,7 @@ Languages::Languages(LumavoState* lumavoState)
     // this screen) or shows this screen at once.
     selector->SetParent(this, lumavoState);
     SetVisible(false);
+    lumavoState->PrepareWhenQueued(LumavoState::LANGUAGES_VIEW, *this);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Languages::ViewChangeHandler);
     lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
