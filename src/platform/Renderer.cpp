@@ -231,8 +231,10 @@ void Renderer::DrawLayer(const DisplayObject& object, QPainter& painter, const Q
 
 bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                         double accumulated) {
-    // Only where the picture goes on exactly as drawing would have put it.
-    if (accumulated != 1 || painter.hasClipping() || !dynamic_cast<QImage*>(painter.device()) ||
+    // Only where the picture goes on exactly as drawing would have put it. Faded, only the
+    // picture of one object's own content does: a group's children fade one by one.
+    if ((accumulated != 1 && !object.children.empty()) || painter.hasClipping() ||
+        !dynamic_cast<QImage*>(painter.device()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     // A whole pixel that comes out a hair below itself stays that pixel.
@@ -267,7 +269,7 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         if (Stage* stage = object.GetStage()) stage->NoteChange(&object);
     }
     painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
-    painter.setOpacity(1);
+    painter.setOpacity(accumulated);
     if (!BlitImage(painter, c.image, &*c.spans)) painter.drawImage(QPointF(0, 0), c.image);
     return true;
 }

@@ -42,9 +42,26 @@ TEST(CacheAsBitmap, KeptPictureLooksAsTheGroupDrawnDirectlyAndFollowsItsChanges)
     for (DisplayObject* group : {kept, plain}) group->SetPosition(9, 2);
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << "moved, frame " << frame;
-    // Faded, it is drawn as it is.
+    // Faded, it is drawn as it is: its children fade one by one, also once the fade holds.
     for (DisplayObject* group : {kept, plain}) group->SetAlpha(0.5);
-    EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << "faded, frame " << frame;
+}
+
+// One object's own content kept as a picture fades with what holds it, from that picture.
+TEST(CacheAsBitmap, AKeptPictureOfOneObjectFadesAsItsDrawingWould) {
+    for (const double alpha : {0.3, 0.75}) {
+        DisplayObject keptRoot, plainRoot;
+        for (DisplayObject* root : {&keptRoot, &plainRoot}) {
+            Bitmap* picture = AddBitmap(*root, RandomImage(24, 18, 3));
+            picture->SetPosition(7, 5);
+            picture->SetCacheAsBitmap(root == &keptRoot);
+            root->SetAlpha(alpha);
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << alpha << ", frame " << frame;
+        EXPECT_TRUE(keptRoot.GetChildAt(0)->HoldsKeptPixels()) << alpha;
+    }
 }
 
 QImage Opaque(QImage image) {

@@ -95,6 +95,9 @@ ExplanationsContent::ExplanationsContent()
     body->SetFieldWidth(TEXT_ROOM);
     body->SetAutoSize(TextAutoSize::Left);
     FitCard();
+    // Kept as pictures while the tour fades in and out over the moving camera screen.
+    heading->SetCacheAsBitmap(true);
+    body->SetCacheAsBitmap(true);
 }
 
 void ExplanationsContent::Listen(LumavoState* state) {
