@@ -120,12 +120,19 @@ void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
     RunPreparations(HiddenPreparations(object, stageSize));
 }
 
-std::function<void()> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
+std::shared_ptr<Renderer::Preparations> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
     std::vector<std::function<void()>> jobs = HiddenPreparations(object, stageSize);
-    if (jobs.empty()) return {};
-    return [jobs = std::move(jobs)] {
-        for (const auto& job : jobs) job();
-    };
+    if (jobs.empty()) return nullptr;
+    return std::make_shared<Preparations>(std::move(jobs));
+}
+
+void Renderer::Preparations::Make() {
+    for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+}
+
+void Renderer::Preparations::MakeOnPool() {
+    const size_t begun = std::min(next.load(), jobs.size());
+    RowBands::Run(int(jobs.size() - begun), 1, [this](int, int) { Make(); });
 }
 
 std::vector<std::function<void()>> Renderer::HiddenPreparations(const DisplayObject& object, QSize stageSize) {

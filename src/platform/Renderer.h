@@ -8,8 +8,10 @@
 #include <QSize>
 #include <QTransform>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,10 +46,23 @@ public:
     static void Prepare(const DisplayObject& stage, QSize stageSize);
     // The same for the children of `object`, hidden, as if it were shown where it stands.
     static void PrepareHidden(const DisplayObject& object, QSize stageSize);
-    // What PrepareHidden makes, as work for another thread that makes the pictures one after the
-    // other; empty when nothing is to be made. Until it has run, nothing may draw the object or
-    // let go of its pictures.
-    static std::function<void()> HiddenPreparation(const DisplayObject& object, QSize stageSize);
+    // The pictures PrepareHidden makes, for threads to make together; null when there are none.
+    // Until all are made, nothing may draw the object or let go of its pictures.
+    class Preparations;
+    static std::shared_ptr<Preparations> HiddenPreparation(const DisplayObject& object, QSize stageSize);
+
+    class Preparations {
+    public:
+        explicit Preparations(std::vector<std::function<void()>> jobs) : jobs(std::move(jobs)) {}
+        // Makes the pictures nobody has begun, one after the other, until none is left.
+        void Make();
+        // The same on the pixel threads at once.
+        void MakeOnPool();
+
+    private:
+        std::vector<std::function<void()>> jobs;
+        std::atomic<size_t> next{0};
+    };
 
 private:
     // Where an object is drawn and how opaque; nothing when it cannot be seen.

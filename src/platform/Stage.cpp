@@ -279,14 +279,17 @@ QImage Stage::Snapshot() {
 void Stage::PrepareAhead(const DisplayObject& object) {
     FinishAhead();
     if (ShowsObject(object) || object.GetStage() != this) return;
-    std::function<void()> work = Renderer::HiddenPreparation(object, QSize(width, height));
-    if (!work) return;
+    aheadJobs = Renderer::HiddenPreparation(object, QSize(width, height));
+    if (!aheadJobs) return;
     aheadObject = &object;
-    ahead = std::async(std::launch::async, std::move(work));
+    ahead = std::async(std::launch::async, [jobs = aheadJobs] { jobs->Make(); });
 }
 
 void Stage::FinishAhead() {
+    // What the thread has not begun is shared out, so that waiting costs no more than drawing.
+    if (aheadJobs) aheadJobs->MakeOnPool();
     if (ahead.valid()) ahead.get();
+    aheadJobs.reset();
     aheadObject = nullptr;
 }
 

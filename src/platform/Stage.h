@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayObject.h"
+#include "platform/Renderer.h"
 
 #include <QImage>
 #include <QPointF>
@@ -8,6 +9,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -117,5 +119,6 @@ private:
     double releaseDue = 0;
     // The hidden object whose pictures are being made ahead, and that work.
     const DisplayObject* aheadObject = nullptr;
+    std::shared_ptr<Renderer::Preparations> aheadJobs;
     std::future<void> ahead;
 };
