@@ -145,6 +145,8 @@ void ArtShape::ReleaseKeptPixels() const {
 
 bool ArtShape::HoldsKeptPixels() const { return !cache.isNull() || DisplayObject::HoldsKeptPixels(); }
 
+qsizetype ArtShape::KeptPixelBytes() const { return cache.sizeInBytes() + DisplayObject::KeptPixelBytes(); }
+
 std::function<void()> ArtShape::PreparePixels(const QTransform& device, const std::optional<QRect>& view) const {
     if (bounds.isEmpty() || !Art::Renderer(file)) return {};
     const std::optional<Placement> place = Place(device, view);

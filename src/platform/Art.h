@@ -48,6 +48,7 @@ public:
     const QString& ElementId() const { return elementId; }
     void ReleaseKeptPixels() const override;
     bool HoldsKeptPixels() const override;
+    qsizetype KeptPixelBytes() const override;
     std::function<void()> PreparePixels(const QTransform& device, const std::optional<QRect>& view) const override;
 
 protected:

@@ -28,10 +28,12 @@ void Bitmap::SetSmoothing(bool value) {
 
 void Bitmap::ReleaseKeptPixels() const {
     DisplayObject::ReleaseKeptPixels();
-    resampled = {};
+    LetGoOfCopy();
 }
 
 bool Bitmap::HoldsKeptPixels() const { return !resampled.image.isNull() || DisplayObject::HoldsKeptPixels(); }
+
+qsizetype Bitmap::KeptPixelBytes() const { return resampled.image.sizeInBytes() + DisplayObject::KeptPixelBytes(); }
 
 QRectF Bitmap::ContentBounds() const {
     if (!data || data->Image().isNull()) return {};
@@ -63,7 +65,7 @@ void Bitmap::DrawContent(QPainter& painter) const {
         lastSourceKey = sourceKey;
         const QRect area = WithRoomToMove(needed, bounds);
         // The old copy goes before a new one is made.
-        resampled = {};
+        LetGoOfCopy();
         if (!again || double(area.width()) * area.height() > MAX_KEPT_PIXELS) {
             // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
             painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
@@ -103,6 +105,16 @@ void Bitmap::DrawContent(QPainter& painter) const {
 std::array<Bitmap::Resampled, 3>& Bitmap::RecentCopies() {
     static std::array<Resampled, 3> recent;
     return recent;
+}
+
+void Bitmap::LetGoOfCopy() const {
+    if (resampled.image.isNull()) return;
+    const qint64 key = resampled.image.cacheKey();
+    resampled = {};
+    // Unless another bitmap shows it too, the list of recent copies lets it go as well: a copy
+    // left there would stay until newer ones push it out.
+    for (Resampled& kept : RecentCopies())
+        if (!kept.image.isNull() && kept.image.cacheKey() == key && kept.image.isDetached()) kept = {};
 }
 
 bool Bitmap::AdoptKeptCopy(const QTransform& rest, qint64 sourceKey, const QRect& needed) const {

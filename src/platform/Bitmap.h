@@ -31,6 +31,7 @@ public:
 
     void ReleaseKeptPixels() const override;
     bool HoldsKeptPixels() const override;
+    qsizetype KeptPixelBytes() const override;
 
 protected:
     void DrawContent(QPainter& painter) const override;
@@ -59,6 +60,8 @@ private:
     // Whether `resampled` holds a copy of the current pixels for this transform that covers
     // `needed`, taking one that another bitmap made when there is.
     bool AdoptKeptCopy(const QTransform& rest, qint64 sourceKey, const QRect& needed) const;
+    // Drops the kept copy, which is then freed unless another bitmap shows it too.
+    void LetGoOfCopy() const;
     // The latest few copies made by any bitmap, for the next one that shows the same pixels the
     // same way: a texture stretched over each new photo is resampled once, not for every photo.
     static std::array<Resampled, 3>& RecentCopies();

@@ -309,6 +309,8 @@ void DisplayObject::ReleaseKeptPixels() const { kept.reset(); }
 
 bool DisplayObject::HoldsKeptPixels() const { return kept && !kept->image.isNull(); }
 
+qsizetype DisplayObject::KeptPixelBytes() const { return kept ? kept->image.sizeInBytes() : 0; }
+
 std::function<void()> DisplayObject::PreparePixels(const QTransform&, const std::optional<QRect>&) const { return {}; }
 
 EventDispatcher* DisplayObject::BubbleParent() const { return parent; }

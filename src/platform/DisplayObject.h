@@ -156,6 +156,9 @@ public:
     // drawing makes them again. The stage calls it for what has stayed hidden a while.
     virtual void ReleaseKeptPixels() const;
     virtual bool HoldsKeptPixels() const;
+    // The bytes of those of them that grow with the window (rasters, resampled copies, kept
+    // groups), which the stage holds to a limit.
+    virtual qsizetype KeptPixelBytes() const;
     // The making of the pictures that drawing the own content through `device` would make
     // first, for another thread to run while nothing draws or changes; empty when there are
     // none. `view` is where the stage lies for that drawing, when it is known.

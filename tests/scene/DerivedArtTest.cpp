@@ -115,3 +115,33 @@ TEST_F(DerivedArtShownTest, OfOneElementOnlyTheLastFewDrawnStayLoaded) {
     stills->GotoAndStop(1);
     EXPECT_EQ(Frame(), first[0]);
 }
+
+// Shown scaled, a picture is drawn from a copy resampled to the window's size, several times
+// the picture's own memory: one hidden for a flip back keeps its pixels, but not that copy.
+TEST_F(DerivedArtShownTest, AHiddenPictureKeepsItsPixelsButNotItsResampledCopy) {
+    auto* stills = stage.AddChild(std::make_unique<Clip>(2));
+    stills->SetPosition(80, 60);
+    stills->SetScale(0.61);
+    std::vector<Bitmap*> frames;
+    for (int i = 0; i < 2; ++i) {
+        frames.push_back(stills->AddChild(DerivedArt::Show(DerivedPictures::PinwheelStill(i))));
+        stills->PlaceOnFrames(frames.back(), i + 1, i + 1);
+    }
+    std::vector<QImage> first;
+    for (int frame = 1; frame <= 2; ++frame) {
+        stills->GotoAndStop(frame);
+        // A copy is made from the second drawing at one scale on.
+        for (int i = 0; i < 3; ++i) first.push_back(Frame());
+        QPoint at;
+        ASSERT_FALSE(frames[frame - 1]->ShownPixels(frames[frame - 1]->ConcatenatedMatrix(), &at).isNull())
+            << "the one shown draws from its copy";
+    }
+    const Bitmap& hidden = *frames[0];
+    ASSERT_FALSE(hidden.GetBitmapData()->Image().isNull()) << "kept for a flip back";
+    EXPECT_EQ(hidden.KeptPixelBytes(), 0);
+    QPoint at;
+    EXPECT_TRUE(hidden.ShownPixels(hidden.ConcatenatedMatrix(), &at).isNull()) << "nor is the copy kept elsewhere";
+
+    stills->GotoAndStop(1);
+    EXPECT_EQ(Frame(), first[2]);
+}

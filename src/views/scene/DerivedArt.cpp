@@ -86,8 +86,11 @@ private:
         size_t kept = 0;
         for (auto it = loaded.begin(); it != loaded.end();) {
             const DerivedBitmap* other = *it++;
-            if (other->element != element || ++kept <= KEPT_PER_ELEMENT || Shown(*other)) continue;
-            other->ReleaseKeptPixels();
+            if (other->element != element || other == this || Shown(*other)) continue;
+            // A hidden picture keeps its pixels for a flip back, but not its resampled copy:
+            // at the window's size that is three times the picture.
+            if (++kept < KEPT_PER_ELEMENT) other->Bitmap::ReleaseKeptPixels();
+            else other->ReleaseKeptPixels();
         }
     }
 
