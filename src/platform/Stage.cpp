@@ -218,8 +218,23 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
 
 void Stage::ReleaseHiddenPixels() {
     Clock& clock = Clock::Current();
-    std::optional<double> soonest;
-    for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), soonest, aheadObject);
+    KeptTally tally;
+    for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), tally, aheadObject);
+    const qsizetype limit = qsizetype(MAX_KEPT_STAGES * width * height * 4);
+    if (tally.bytes > limit) {
+        // Of those hidden at the same moment (one screen), the largest go first.
+        std::sort(tally.hidden.begin(), tally.hidden.end(), [](const DisplayObject* a, const DisplayObject* b) {
+            return a->hiddenSince != b->hiddenSince ? a->hiddenSince < b->hiddenSince
+                                                    : a->KeptPixelBytes() > b->KeptPixelBytes();
+        });
+        for (DisplayObject* object : tally.hidden) {
+            if (tally.bytes <= limit) break;
+            tally.bytes -= object->KeptPixelBytes();
+            object->ReleaseKeptPixels();
+            object->hiddenSince = -1;
+        }
+    }
+    const std::optional<double> soonest = tally.soonest;
     // Frames come far more often than releases: the call already waiting usually stands.
     if (soonest && releaseClock == &clock && clock.HasDelayedCall(this, RELEASE_KEY) &&
         std::abs(clock.Now() + *soonest - releaseDue) < CLOCK_GRAIN_SECONDS)
@@ -232,13 +247,15 @@ void Stage::ReleaseHiddenPixels() {
     clock.DelayedCall(*soonest, this, RELEASE_KEY, [this] { ReleaseHiddenPixels(); });
 }
 
-void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest,
+void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, KeptTally& tally,
                                 const DisplayObject* busy) {
     // Another thread is making its pictures; it will be shown soon.
     if (&object == busy) return;
     shown = shown && object.visible;
+    const qsizetype bytes = object.KeptPixelBytes();
     if (shown || !object.HoldsKeptPixels()) {
         object.hiddenSince = -1;
+        tally.bytes += bytes;
     } else {
         if (object.hiddenSince < 0) object.hiddenSince = now;
         const double left = object.hiddenSince + KEEP_HIDDEN_SECONDS - now;
@@ -246,11 +263,13 @@ void Stage::ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, s
         if (left < CLOCK_GRAIN_SECONDS) {
             object.ReleaseKeptPixels();
             object.hiddenSince = -1;
-        } else if (!soonest || left < *soonest) {
-            soonest = left;
+        } else {
+            tally.bytes += bytes;
+            if (bytes > 0) tally.hidden.push_back(&object);
+            if (!tally.soonest || left < *tally.soonest) tally.soonest = left;
         }
     }
-    for (const auto& child : object.children) ReleaseHiddenPixels(*child, shown, now, soonest, busy);
+    for (const auto& child : object.children) ReleaseHiddenPixels(*child, shown, now, tally, busy);
 }
 
 void Stage::RenderPart(QImage& part, QPoint origin) {

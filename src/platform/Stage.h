@@ -30,6 +30,10 @@ public:
     // How long what is hidden keeps the pictures kept to draw it fast: long enough for a quick
     // look elsewhere and back, short enough that screens left behind give their memory back.
     static constexpr double KEEP_HIDDEN_SECONDS = 8;
+    // The kept pictures that grow with the window, shown or not, together in stages' worth of
+    // pixels, past which hidden ones go before their time, those hidden longest first: the
+    // screens left in a quick round of several would otherwise all stay at once.
+    static constexpr double MAX_KEPT_STAGES = 5;
     // Sizes beyond this are clamped so that no buffer request can be absurd.
     static constexpr int MAX_SIDE = 16384;
     // The touch id of a desktop mouse, which acts as a finger.
@@ -98,7 +102,14 @@ private:
     // Lets go of the kept pictures of what has been hidden KEEP_HIDDEN_SECONDS, and calls itself
     // again when the next of the rest is due, so a still screen lets go as well.
     void ReleaseHiddenPixels();
-    static void ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, std::optional<double>& soonest,
+    // What a walk over the tree finds: the bytes of the pictures kept (KeptPixelBytes), the
+    // hidden objects that hold some, and when the next of those is due to go.
+    struct KeptTally {
+        qsizetype bytes = 0;
+        std::vector<DisplayObject*> hidden;
+        std::optional<double> soonest;
+    };
+    static void ReleaseHiddenPixels(DisplayObject& object, bool shown, double now, KeptTally& tally,
                                     const DisplayObject* busy);
     bool ShowsObject(const DisplayObject& object) const;
     void FinishAhead();

@@ -160,4 +160,34 @@ TEST_F(HiddenPixelsTest, PicturesMadeAheadForAScreenNeverShownAreLetGo) {
     EXPECT_EQ(Holding(screen), NONE);
 }
 
+// A round of screens, each left for the next well within KEEP_HIDDEN_SECONDS: the pictures kept
+// for all of them together stay within MAX_KEPT_STAGES of the stage, the screens left longest
+// ago letting theirs go first.
+TEST_F(HiddenPixelsTest, AQuickRoundOfScreensKeepsNoMoreThanTheLimitTheLatestLeftKeepingTheirs) {
+    constexpr int SCREENS = 8;
+    std::vector<DisplayObject*> screens;
+    for (int i = 0; i < SCREENS; ++i) {
+        auto* screen = stage.AddChild(std::make_unique<DisplayObject>());
+        screen->AddChild(std::make_unique<Swatch>(0x102030 * (i + 1), QRectF(0, 0, 80, 50)));
+        screen->SetCacheAsBitmap(true);
+        screen->SetVisible(false);
+        screens.push_back(screen);
+    }
+    for (DisplayObject* screen : screens) {
+        for (DisplayObject* other : screens) other->SetVisible(other == screen);
+        for (int i = 0; i < 3; ++i) Frame();
+        ASSERT_TRUE(screen->HoldsKeptPixels());
+    }
+    const double limit = Stage::MAX_KEPT_STAGES * stage.StageWidth() * stage.StageHeight() * 4;
+    const auto fitting = int(limit / double(screens.back()->KeptPixelBytes()));
+    ASSERT_LT(fitting, SCREENS) << "the round must go past the limit";
+    double kept = 0;
+    for (int i = 0; i < SCREENS; ++i) {
+        kept += double(screens[i]->KeptPixelBytes());
+        EXPECT_EQ(screens[i]->HoldsKeptPixels(), i >= SCREENS - fitting) << "screen " << i;
+    }
+    EXPECT_LE(kept, limit);
+    EXPECT_LT(clock.Now(), Stage::KEEP_HIDDEN_SECONDS);
+}
+
 }  // namespace
