@@ -54,8 +54,8 @@ double Session(int width, int height) {
                                         ladders.GetIsoValueFromIndex(i % ladders.IsoCount()), false);
         TakePhoto(harness, settings);
         DrawFor(harness, frame, LOOK_SECONDS);
-        root.SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-        DrawFor(harness, frame, LOOK_SECONDS);
+        // Left as a user leaves it: the photo view hides only once it is closed.
+        Back(harness, frame);
     }
     OpenFromMenu(harness, LumavoState::LANGUAGES_VIEW);
     DrawFor(harness, frame, LOOK_SECONDS);
