@@ -220,7 +220,7 @@ void Stage::ReleaseHiddenPixels() {
     Clock& clock = Clock::Current();
     KeptTally tally;
     for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), tally, aheadObject);
-    const qsizetype limit = qsizetype(MAX_KEPT_STAGES * width * height * 4);
+    const qsizetype limit = KeptPixelLimit();
     if (tally.bytes > limit) {
         // Of those hidden at the same moment (one screen), the largest go first.
         std::sort(tally.hidden.begin(), tally.hidden.end(), [](const DisplayObject* a, const DisplayObject* b) {

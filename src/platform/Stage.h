@@ -30,10 +30,12 @@ public:
     // How long what is hidden keeps the pictures kept to draw it fast: long enough for a quick
     // look elsewhere and back, short enough that screens left behind give their memory back.
     static constexpr double KEEP_HIDDEN_SECONDS = 8;
-    // The kept pictures that grow with the window, shown or not, together in stages' worth of
-    // pixels, past which hidden ones go before their time, those hidden longest first: the
-    // screens left in a quick round of several would otherwise all stay at once.
-    static constexpr double MAX_KEPT_STAGES = 5;
+    // The kept pictures that grow with the window, shown or not, are held together to a limit
+    // (KeptPixelLimit), past which hidden ones go before their time, those hidden longest first:
+    // the screens left in a quick round of several would otherwise all stay at once. Much of
+    // what a small window keeps (text, buttons) does not shrink with it, hence a fixed part.
+    static constexpr double MAX_KEPT_STAGES = 4.5;
+    static constexpr qsizetype KEPT_FIXED_BYTES = qsizetype(24) << 20;
     // Sizes beyond this are clamped so that no buffer request can be absurd.
     static constexpr int MAX_SIDE = 16384;
     // The touch id of a desktop mouse, which acts as a finger.
@@ -45,6 +47,7 @@ public:
     int StageWidth() const { return width; }
     int StageHeight() const { return height; }
     bool IsPortrait() const { return height > width; }
+    qsizetype KeptPixelLimit() const { return KEPT_FIXED_BYTES + qsizetype(MAX_KEPT_STAGES * width * height * 4); }
     // Announces "resize", and "orientationChange" first when the long side turned.
     void Resize(int newWidth, int newHeight);
     void SetActive(bool active);

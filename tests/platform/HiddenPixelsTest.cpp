@@ -161,14 +161,15 @@ TEST_F(HiddenPixelsTest, PicturesMadeAheadForAScreenNeverShownAreLetGo) {
 }
 
 // A round of screens, each left for the next well within KEEP_HIDDEN_SECONDS: the pictures kept
-// for all of them together stay within MAX_KEPT_STAGES of the stage, the screens left longest
-// ago letting theirs go first.
+// for all of them together stay within the stage's limit, the screens left longest ago letting
+// theirs go first.
 TEST_F(HiddenPixelsTest, AQuickRoundOfScreensKeepsNoMoreThanTheLimitTheLatestLeftKeepingTheirs) {
-    constexpr int SCREENS = 8;
+    constexpr int SCREENS = 5;
     std::vector<DisplayObject*> screens;
     for (int i = 0; i < SCREENS; ++i) {
         auto* screen = stage.AddChild(std::make_unique<DisplayObject>());
-        screen->AddChild(std::make_unique<Swatch>(0x102030 * (i + 1), QRectF(0, 0, 80, 50)));
+        // Each kept whole, far past the stage's edges: a third of the limit.
+        screen->AddChild(std::make_unique<Swatch>(0x102030 * (i + 1), QRectF(0, 0, 2000, 1000)));
         screen->SetCacheAsBitmap(true);
         screen->SetVisible(false);
         screens.push_back(screen);
@@ -178,7 +179,7 @@ TEST_F(HiddenPixelsTest, AQuickRoundOfScreensKeepsNoMoreThanTheLimitTheLatestLef
         for (int i = 0; i < 3; ++i) Frame();
         ASSERT_TRUE(screen->HoldsKeptPixels());
     }
-    const double limit = Stage::MAX_KEPT_STAGES * stage.StageWidth() * stage.StageHeight() * 4;
+    const auto limit = double(stage.KeptPixelLimit());
     const auto fitting = int(limit / double(screens.back()->KeptPixelBytes()));
     ASSERT_LT(fitting, SCREENS) << "the round must go past the limit";
     double kept = 0;
