@@ -37,6 +37,9 @@ Screen AddScreen(Stage& stage) {
     return screen;
 }
 
+const std::vector<bool> ALL = {true, true, true};
+const std::vector<bool> NONE = {false, false, false};
+
 class HiddenPixelsTest : public ::testing::Test {
 protected:
     void SetUp() override { Clock::Install(&clock); }
@@ -52,14 +55,29 @@ protected:
         for (const DisplayObject* keeper : screen.keepers) holding.push_back(keeper->HoldsKeptPixels());
         return holding;
     }
+    // Draws the screen at a scale of its own, then hides it until its pictures are let go.
+    QImage DrawnThenLetGo(const Screen& screen) {
+        screen.root->SetScale(0.8);
+        const QImage drawn = Frame();
+        screen.root->SetVisible(false);
+        Frame();
+        clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
+        EXPECT_EQ(Holding(screen), NONE);
+        return drawn;
+    }
+    // Nothing is left to make for the art where it is shown, and shown it looks as drawn before.
+    void ExpectShownFromWhatWasMadeAhead(const Screen& screen, const QImage& drawn) {
+        const DisplayObject& art = *screen.keepers[0];
+        ASSERT_TRUE(art.HoldsKeptPixels());
+        EXPECT_FALSE(art.PreparePixels(art.ConcatenatedMatrix(), QRect(0, 0, stage.StageWidth(), stage.StageHeight())));
+        screen.root->SetVisible(true);
+        EXPECT_LE(WorstDifference(Frame(), drawn), 1);
+    }
 
     Clock clock;
     Stage stage{80, 50};
     QImage frame{80, 50, QImage::Format_ARGB32_Premultiplied};
 };
-
-const std::vector<bool> ALL = {true, true, true};
-const std::vector<bool> NONE = {false, false, false};
 
 TEST_F(HiddenPixelsTest, AScreenHiddenAWhileLetsItsPicturesGoEvenWithNoFrameDrawn) {
     const Screen screen = AddScreen(stage);
@@ -108,41 +126,22 @@ TEST_F(HiddenPixelsTest, AScreenShownAgainLooksAsItDidBeforeItsPicturesWent) {
 // raster and looks as it does when its art is made on the way.
 TEST_F(HiddenPixelsTest, AHiddenScreenPreparedAheadDrawsFromItsRasterAsItWouldWithout) {
     const Screen screen = AddScreen(stage);
-    screen.root->SetScale(0.8);
-    const QImage drawn = Frame();
-    screen.root->SetVisible(false);
-    Frame();
-    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
-    ASSERT_EQ(Holding(screen), NONE);
+    const QImage drawn = DrawnThenLetGo(screen);
     Renderer::PrepareHidden(*screen.root, QSize(stage.StageWidth(), stage.StageHeight()));
-    const DisplayObject& art = *screen.keepers[0];
-    ASSERT_TRUE(art.HoldsKeptPixels());
-    // Nothing is left to make for the art where it is shown.
-    EXPECT_FALSE(art.PreparePixels(art.ConcatenatedMatrix(), QRect(0, 0, stage.StageWidth(), stage.StageHeight())));
-    screen.root->SetVisible(true);
-    EXPECT_LE(WorstDifference(Frame(), drawn), 1);
+    ExpectShownFromWhatWasMadeAhead(screen, drawn);
 }
 
 // Made on another thread while the screen is hidden: shown, the screen draws from those rasters
 // and looks as it does when its art is made on the way.
 TEST_F(HiddenPixelsTest, AScreenPreparedAheadOnAnotherThreadShowsAsItWouldWithout) {
     const Screen screen = AddScreen(stage);
-    screen.root->SetScale(0.8);
-    const QImage drawn = Frame();
-    screen.root->SetVisible(false);
-    Frame();
-    clock.Advance(2 * Stage::KEEP_HIDDEN_SECONDS);
-    ASSERT_EQ(Holding(screen), NONE);
+    const QImage drawn = DrawnThenLetGo(screen);
     stage.PrepareAhead(*screen.root);
     DisplayObject* other = stage.AddChild(std::make_unique<DisplayObject>());
     other->SetVisible(false);
     // One at a time: this waits for the screen's.
     stage.PrepareAhead(*other);
-    const DisplayObject& art = *screen.keepers[0];
-    ASSERT_TRUE(art.HoldsKeptPixels());
-    EXPECT_FALSE(art.PreparePixels(art.ConcatenatedMatrix(), QRect(0, 0, stage.StageWidth(), stage.StageHeight())));
-    screen.root->SetVisible(true);
-    EXPECT_LE(WorstDifference(Frame(), drawn), 1);
+    ExpectShownFromWhatWasMadeAhead(screen, drawn);
 }
 
 // A screen prepared ahead that is not shown after all gives its pictures back like any other.
