@@ -59,6 +59,7 @@ add_library(lumavo_views STATIC
   src/views/LabelFormatter.cpp src/views/LightingControl.cpp src/views/LightingIcons.cpp
   src/views/LumavoState.cpp src/views/MinusPlusButtons.cpp src/views/ModeControl.cpp
   src/views/screen/ScreenChrome.cpp src/views/screen/ScreenBuilder.cpp src/views/ShutterSpeedControl.cpp src/views/SteppedControl.cpp
+  src/views/screen/Page.cpp
   src/views/about/About.cpp
   src/views/camera/LumavoView.cpp src/views/camera/Viewfinder.cpp
   src/views/controls/CompactControls.cpp

@@ -1,20 +1,16 @@
 #include "views/about/About.h"
 
 #include "WebAddresses.h"
-#include "controllers/StringManager.h"
-#include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/LumavoState.h"
 
-#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -190,20 +186,15 @@ const Screen::Declaration& About::Declaration() {
 }
 
 About::About(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())) {
+    : Page(lumavoState, {.view = LumavoState::ABOUT_VIEW, .preparedAhead = true, .bokehStage = BOKEH_STAGE}) {
+    Build(Declaration());
     for (TextField* field : {supportFeedbackBody, joinEmailBody, thankYouText, likeModal.body, dislikeModal.body,
                              likeModal.go.label, dislikeModal.go.label})
         field->SetWordWrap(true);
     likeModal.go.label->SetAutoSize(TextAutoSize::Center);
     dislikeModal.go.label->SetAutoSize(TextAutoSize::Center);
     Arrange(false);
-
-    SetVisible(false);
-    lumavoState->PrepareWhenQueued(LumavoState::ABOUT_VIEW, *this);
-    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &About::ViewChangeHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &About::LanguageChangedHandler);
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
+    Start();
     EnablePageButtons();
 }
 
@@ -235,32 +226,10 @@ void About::PlaceCardTexts() {
     }
 }
 
-void About::ViewChangeHandler(Event&) {
-    if (lumavoState->CurrentView() != LumavoState::ABOUT_VIEW) return;
-    SetVisible(true);
-    built.close.Listen(lumavoState->GetStage(), [this] { Close(); });
-    Layout();
-}
-
-void About::Close() {
-    built.close.Stop(lumavoState->GetStage());
-    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &About::FadeOutCompleteHandler);
-    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void About::FadeOutCompleteHandler(Event&) { SetVisible(false); }
-
-void About::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
-    const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
-
+void About::Fit(double W, double H) {
     modalBg->SetPosition(0, 0);
     modalBg->SetWidth(W);
     modalBg->SetHeight(H);
-    built.backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
-    built.close.Layout(W);
 
     Arrange(CONTENT_WIDTH * W * STACK_HEIGHT / CARD_WIDTH <= CONTENT_MAX_HEIGHT * H);
     content->SetWidth(CONTENT_WIDTH * W);
@@ -277,8 +246,7 @@ void About::Layout() {
     dislikeModal.clip->SetPosition(likeModal.clip->X(), likeModal.clip->Y());
 }
 
-void About::LanguageChangedHandler(Event&) {
-    built.SetTexts(*lumavoState->strings);
+void About::TextsSet() {
     for (TextField* field : {supportFeedbackHead, supportFeedbackBody, joinEmailHead, joinEmailBody, rateApp})
         field->SetFieldHeight(field->TextHeight() + 2 * TextField::GUTTER);
     PlaceCardTexts();

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "platform/Clip.h"
-#include "views/screen/ScreenBuilder.h"
+#include "views/screen/Page.h"
 
 #include <vector>
 
 class ArtFrames;
-class Event;
 class HitArea;
 class LumavoState;
 class TextField;
 
 // The About screen: links to the contact form and the e-mail sign-up, the question what the
 // user thinks of Lumavo with a like and a dislike dialog, and the author's thank-you note.
-class About : public Clip {
+class About : public Page {
 public:
     static constexpr const char* ART = "about";
 
@@ -66,12 +64,8 @@ private:
                                                  const QString& goName, double goLabelWidth,
                                                  const QString& cancelName, const DialogTexts& texts);
 
-    void ViewChangeHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
-    void FadeOutCompleteHandler(Event& event);
-    void Close();
-
-    void Layout();
+    void TextsSet() override;
+    void Fit(double W, double H) override;
     void Arrange(bool stack);
     void PlaceCardTexts();
     void OpenLink(PageButton& button, const char* url);
@@ -84,7 +78,6 @@ private:
     void CloseDialog(Dialog& dialog);
     void ResetButtonFrames();
 
-    LumavoState* lumavoState;
     DisplayObject* logo = nullptr;
     Clip* content = nullptr;
     HitArea* contentFrame = nullptr;
@@ -98,6 +91,5 @@ private:
     Clip* thankYouNote = nullptr;
     TextField* thankYouText = nullptr;
     Dialog likeModal{.url = WEB_APP_STORE}, dislikeModal{.url = WEB_CONTACT};
-    BuiltScreen built;
     bool stacked = false;
 };

@@ -1,6 +1,5 @@
 #include "views/examples/Examples.h"
 
-#include "controllers/StringManager.h"
 #include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "platform/Art.h"
@@ -10,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/ImageFiles.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "strings/LVStrings.h"
@@ -116,9 +114,11 @@ const Screen::Declaration& Examples::Declaration() {
     return declaration;
 }
 
+// Unsubscribed at the fade's end: a tapped example queues its way out only after a delay.
 Examples::Examples(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())) {
+    : Page(lumavoState, {.view = LumavoState::EXAMPLES_VIEW, .preparedAhead = true, .fadeEnd = FadeEnd::Own,
+                         .bokehStage = BOKEH_STAGE, .bokehSide = Side::Shorter}) {
+    Build(Declaration());
     for (int frame = 1; frame <= OPENING_FRAMES; ++frame) {
         content_mc->AddFrameScript(frame, [this, frame] {
             const int t = frame - 1;
@@ -138,30 +138,19 @@ Examples::Examples(LumavoState* lumavoState)
         });
     }
 
-    SetVisible(false);
-    lumavoState->PrepareWhenQueued(LumavoState::EXAMPLES_VIEW, *this);
     presets = ExamplePresets::All();
-    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Examples::ViewChangeHandler);
+    Start();
     lumavoState->AddEventListener(LVEvent::VIEW_QUEUED, this, [this](Event&) {
         if (!picturesLoaded && !picturesDecoding && this->lumavoState->QueuedView() == LumavoState::EXAMPLES_VIEW)
             picturesDecoding = std::make_unique<ImagesDecoding>(PicturePaths());
     });
-    // The stored language is set in the root's start-up, before the root reaches the stage.
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Examples::LanguageChangedHandler);
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
-void Examples::ViewChangeHandler(Event&) {
-    if (lumavoState->CurrentView() == LumavoState::EXAMPLES_VIEW) Show();
-}
-
-void Examples::Show() {
+void Examples::Showing() {
     if (!picturesLoaded) LoadPictures();
-    SetVisible(true);
     content_mc->GotoAndPlay("start");
-    Attach();
+    for (Clip* example : example_mc) example->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
     for (ArtFrames* frame : frame_mc) frame->GotoAndStop("default");
-    Layout();
 }
 
 // Decoded on the first showing: the start-up, and the build's own photos of the presets, do
@@ -186,13 +175,7 @@ void Examples::LoadPictures() {
     }
 }
 
-void Examples::Attach() {
-    built.close.Listen(lumavoState->GetStage(), [this] { Close(); });
-    for (Clip* example : example_mc) example->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
-}
-
-void Examples::Detach() {
-    built.close.Stop(lumavoState->GetStage());
+void Examples::Leaving() {
     for (Clip* example : example_mc)
         example->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Examples::ExampleHandler);
 }
@@ -203,8 +186,7 @@ void Examples::ExampleHandler(Event& event) {
     const int index = int(tapped - example_mc.begin());
     lumavoState->SetPhotoWasExamplePhoto(true);
     lumavoState->cameraSettings->SetPhotoIsExamplePhoto(true);
-    Detach();
-    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Examples::FadeOutCompleteHandler);
+    Leave();
     frame_mc[index]->GotoAndStop("press");
     Clock::Current().DelayedCall(LOAD_DELAY, this, "load", [this, index] { LoadPreset(index); });
 }
@@ -214,19 +196,7 @@ void Examples::LoadPreset(int index) {
     lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
 }
 
-void Examples::Close() {
-    Detach();
-    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Examples::FadeOutCompleteHandler);
-    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void Examples::FadeOutCompleteHandler(Event&) {
-    lumavoState->RemoveEventListener(LVEvent::FADEOUT_COMPLETE, this, &Examples::FadeOutCompleteHandler);
-    SetVisible(false);
-}
-
-void Examples::LanguageChangedHandler(Event&) {
-    if (!built.SetTexts(*lumavoState->strings)) return;
+void Examples::TextsSet() {
     FittedText::LeftAligned(step1Text, step1Text->Text(), GRID_LEFT + 2 * ICON_RADIUS + ICON_GAP, STEP1_MIDDLE_Y,
                             STEP_TEXT_ROOM);
     FittedText::LeftAligned(step2Text, step2Text->Text(), 0, STEP2_MIDDLE_Y, STEP_TEXT_ROOM);
@@ -234,15 +204,7 @@ void Examples::LanguageChangedHandler(Event&) {
     step2Icon->SetX(step2Text->X() - ICON_GAP - ICON_RADIUS);
 }
 
-void Examples::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
-    const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
-
-    built.backdrop.Layout(W, H, std::min(W, H) / BOKEH_STAGE);
-    built.close.Layout(W);
-
+void Examples::Fit(double W, double H) {
     content_mc->SetPosition(W / 2, H / 2);
     if (W / H >= WIDE_STAGE) {
         content_mc->SetHeight(CONTENT_SHARE * H);

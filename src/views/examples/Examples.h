@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/Clip.h"
 #include "platform/ImageFiles.h"
 #include "views/examples/ExamplePresets.h"
-#include "views/screen/ScreenBuilder.h"
+#include "views/screen/Page.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +15,7 @@ class TextField;
 
 // Nine pictures, each a ready-made set of camera settings: a tap loads one into the camera and
 // returns to the viewfinder, where the user snaps the photo and sees what the settings give.
-class Examples : public Clip {
+class Examples : public Page {
 public:
     static constexpr const char* ART = "examples";
     static constexpr double LOAD_DELAY = 0.2;
@@ -34,19 +33,14 @@ public:
     static const Screen::Declaration& Declaration();
 
 private:
-    void ViewChangeHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
-    void FadeOutCompleteHandler(Event& event);
+    void Showing() override;
+    void Leaving() override;
+    void TextsSet() override;
+    void Fit(double W, double H) override;
     void ExampleHandler(Event& event);
-    void Close();
-    void Show();
     void LoadPictures();
-    void Attach();
-    void Detach();
     void LoadPreset(int index);
-    void Layout();
 
-    LumavoState* lumavoState;
     std::vector<LoadableSettings> presets;
     Clip* content_mc = nullptr;
     Clip* step1Text_mc = nullptr;
@@ -56,7 +50,6 @@ private:
     DisplayObject* step2Icon = nullptr;
     std::array<Clip*, ExamplePresets::COUNT> example_mc{};
     std::array<ArtFrames*, ExamplePresets::COUNT> frame_mc{};
-    BuiltScreen built;
     bool picturesLoaded = false;
     // Begun when the screen is asked for, while the fade covers the screen.
     std::unique_ptr<ImagesDecoding> picturesDecoding;

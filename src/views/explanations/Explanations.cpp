@@ -1,12 +1,10 @@
 #include "views/explanations/Explanations.h"
 
 #include "events/LVControlEvent.h"
-#include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
-#include "platform/Tween.h"
 #include "views/explanations/Arrow.h"
 #include "views/explanations/ControlPlaces.h"
 #include "views/explanations/DrawnCircle.h"
@@ -126,19 +124,18 @@ const Screen::Declaration& Explanations::Declaration() {
     return declaration;
 }
 
+// Any key leaves the tour, not only Back.
 Explanations::Explanations(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())),
-      arrowsWide(FindArrowSet(u"explanationArrows_mc")),
-      arrows4x3(FindArrowSet(u"explanationArrows4x3_mc")) {
-    // Heard before the panel's own resize, so that the tour sizes the panel before anything
-    // places it, and places it itself before it centres what goes round it.
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
-    content->Listen(lumavoState);
-
-    SetVisible(false);
+    : Page(lumavoState, {.view = LumavoState::EXPLANATIONS_VIEW, .arrival = Arrival::OverCamera,
+                         .anyKeyCloses = true}) {
+    Build(Declaration());
+    arrowsWide = FindArrowSet(u"explanationArrows_mc");
+    arrows4x3 = FindArrowSet(u"explanationArrows4x3_mc");
     // Before the strip, which answers "menu closed" by taking taps: the tour's view comes first.
-    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Explanations::MainMenuActionHandler);
+    // The tour's layout is heard before the panel's own resize, so that the tour sizes the panel
+    // before anything places it, and places it itself before it centres what goes round it.
+    Start();
+    content->Listen(lumavoState);
     lumavoState->AddEventListener(LVControlEvent::EXPLANATION, this, &Explanations::ExplanationHandler);
     controlCircleScale = circles[LIGHT_CONTROL]->ScaleX();
     readoutCircleScale = circles[DISTANCE_CIRCLE]->ScaleX();
@@ -177,27 +174,11 @@ void Explanations::SetApertureHUD(QPointF p, double s) { Place(APERTURE_HUD, p, 
 void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIRCLE, p, lightMeterCircleScale, s); }
 void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, isoHudCircleScale, s); }
 
-void Explanations::MainMenuActionHandler(Event&) {
-    // The tour lies over the camera screen: a photo taken while the menu closed keeps it away.
-    if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
-        lumavoState->QueuedView() == LumavoState::EXPLANATIONS_VIEW &&
-        lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW)
-        Enter();
-}
-
-void Explanations::Enter() {
-    lumavoState->SetCurrentView(LumavoState::EXPLANATIONS_VIEW);
+void Explanations::Showing() {
     for (DrawnCircle* circle : circles) circle->SetVisible(false);
     content->ShowContent(INTRO);
     currentExample = INTRO;
     StartArrows();
-    SetAlpha(0);
-    SetVisible(true);
-    built.close.hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::CloseHandler);
-    Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
-    Layout();
 }
 
 bool Explanations::Wide() const {
@@ -275,22 +256,7 @@ void Explanations::Advance() {
     ShowPage(next == std::end(ADVANCE_CYCLE) ? LIGHTING : *next);
 }
 
-// The close tap, or any key at all, not only Back.
-void Explanations::CloseHandler(Event&) {
-    built.close.hit->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Explanations::CloseHandler);
-    if (Stage* stage = lumavoState->GetStage())
-        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Explanations::CloseHandler);
-    lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
-    // Equal to the current view, so no fade; it clears the queued tour for the next "menu closed".
-    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-    Tweener::To(this, FADE_TIME, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
-}
-
-void Explanations::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
-    const double W = stage->StageWidth();
-    built.close.Layout(W);
+void Explanations::Fit(double W, double) {
     content->SetWidth(0.6 * W);
     content->SetScaleY(content->ScaleX());
     arrowsWide.clip->SetVisible(Wide());

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/Clip.h"
 #include "views/ControlNames.h"
-#include "views/screen/ScreenBuilder.h"
+#include "views/screen/Page.h"
 
 #include <QPointF>
 #include <QString>
@@ -20,7 +19,7 @@ class LVControlEvent;
 // The tour over the live camera screen: a lesson per control, a hand-drawn circle round the
 // control whose lesson shows, arrows from the panel to the groups of controls on the first page,
 // and a large area round the panel that steps through all the controls.
-class Explanations : public Clip {
+class Explanations : public Page {
 public:
     static constexpr const char* INTRO = ControlNames::INTRO;
     static constexpr const char* LIGHTING = ControlNames::LIGHTING;
@@ -35,7 +34,6 @@ public:
     static constexpr const char* FOCAL_LENGTH = ControlNames::FOCAL_LENGTH;
 
     static constexpr const char* ART = "explanations";
-    static constexpr double FADE_TIME = 0.2;
     static constexpr double READOUT_CIRCLE_DELAY = 0.2;
     static constexpr double TEXT_DELAY = 0.3;
 
@@ -70,26 +68,22 @@ private:
         std::array<Arrow*, 4> arrows{};
     };
 
-    void MainMenuActionHandler(Event& event);
+    void Showing() override;
+    void Fit(double W, double H) override;
     void ExplanationHandler(LVControlEvent& event);
-    void CloseHandler(Event& event);
-    void Enter();
     void StartArrows();
     void ShowPage(const QString& name);
     void Advance();
-    void Layout();
     void FitToControls();
     void Place(Circle circle, QPointF point, double startScale, double scale);
     ArrowSet FindArrowSet(QStringView name) const;
     bool Wide() const;
 
-    LumavoState* lumavoState;
     HitArea* advanceButton = nullptr;
     ExplanationsContent* content = nullptr;
     std::array<DrawnCircle*, CIRCLE_COUNT> circles{};
-    BuiltScreen built;
-    ArrowSet arrowsWide;
-    ArrowSet arrows4x3;
+    ArrowSet arrowsWide{};
+    ArrowSet arrows4x3{};
     QString currentExample;
     double controlCircleScale = 1;
     double readoutCircleScale = 1;

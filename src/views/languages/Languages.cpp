@@ -2,11 +2,8 @@
 
 #include "controllers/StringManager.h"
 #include "events/LVEvent.h"
-#include "platform/Stage.h"
 #include "views/languages/LanguageSelector.h"
 #include "views/LumavoState.h"
-
-#include <algorithm>
 
 namespace {
 // The width the bokeh corners are drawn for.
@@ -27,56 +24,27 @@ const Screen::Declaration& Languages::Declaration() {
 }
 
 Languages::Languages(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())) {
+    : Page(lumavoState, {.view = LumavoState::LANGUAGES_VIEW, .preparedAhead = true, .bokehStage = BOKEH_STAGE}) {
+    Build(Declaration());
     // Before the root's start-up, which applies a stored language (the selector then closes
     // this screen) or shows this screen at once.
     selector->SetParent(this, lumavoState);
-    SetVisible(false);
-    lumavoState->PrepareWhenQueued(LumavoState::LANGUAGES_VIEW, *this);
-    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &Languages::ViewChangeHandler);
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
+    Start();
 }
 
-void Languages::ViewChangeHandler(Event&) {
-    if (lumavoState->CurrentView() != LumavoState::LANGUAGES_VIEW) return;
-    SetVisible(true);
-    listening = true;
-    // On a first start the screen shows while the root is still being built, before the stage.
-    // Without a stored language there is no way out but a choice, so Back goes with the button.
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        if (listening) built.close.Listen(&stage, [this] {
-            if (built.close.clip->Visible()) Close();
-        });
-    });
-    built.close.clip->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty());
-    Layout();
-}
+// On a first start the screen shows while the root is still being built, before the stage.
+// Without a stored language there is no way out but a choice: the close button stays hidden.
+void Languages::Showing() { built.close.clip->SetVisible(!lumavoState->strings->StoredLanguage().isEmpty()); }
 
-void Languages::Close() {
-    listening = false;
-    built.close.Stop(lumavoState->GetStage());
-    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &Languages::FadeOutCompleteHandler);
-    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-}
-
-void Languages::FadeOutCompleteHandler(Event&) {
-    SetVisible(false);
+// A first start goes on to the Overview once the chosen language has covered this screen.
+void Languages::Hidden() {
     if (lumavoState->CurrentView() == LumavoState::LANGUAGES_VIEW && lumavoState->firstLaunch) {
         lumavoState->DispatchEvent(LVEvent(LVEvent::APP_OPEN_OVERVIEW));
         lumavoState->firstLaunch = false;
     }
 }
 
-void Languages::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
-    const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
-
-    built.backdrop.Layout(W, H, std::max(W, H) / BOKEH_STAGE);
-    built.close.Layout(W);
-
+void Languages::Fit(double W, double H) {
     int columns = 2;
     while (columns < 4 && SELECTOR_WIDTH * W / LanguageSelector::AspectFor(columns) > SELECTOR_MAX_HEIGHT * H)
         ++columns;

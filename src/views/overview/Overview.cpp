@@ -2,14 +2,12 @@
 
 #include "controllers/DeviceInfo.h"
 #include "controllers/StringManager.h"
-#include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "platform/Tween.h"
 #include "strings/LVStrings.h"
 #include "views/explanations/Arrow.h"
 #include "views/explanations/ControlPlaces.h"
@@ -80,29 +78,15 @@ const Screen::Declaration& Overview::Declaration() {
     return declaration;
 }
 
+// Back is the "Got it" button's, and the way out waits for its press to show.
 Overview::Overview(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())) {
-    SetVisible(false);
+    : Page(lumavoState, {.view = LumavoState::OVERVIEW_VIEW, .arrival = Arrival::OverCamera}) {
+    Build(Declaration());
     // Before the strip, which answers "menu closed" by taking taps: the hint's view comes first.
-    lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Overview::MainMenuActionHandler);
-    // The stored language is set in the root's start-up, before the root reaches the stage.
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Overview::LanguageChangedHandler);
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
+    Start();
 }
 
-void Overview::MainMenuActionHandler(Event&) {
-    // The hint lies over the camera screen: a photo taken while the menu closed keeps it away.
-    if (lumavoState->CurrentMenuState() == LumavoState::MENU_CLOSED &&
-        lumavoState->QueuedView() == LumavoState::OVERVIEW_VIEW &&
-        lumavoState->CurrentView() == LumavoState::VIEWFINDER_VIEW)
-        Show();
-}
-
-void Overview::Show() {
-    lumavoState->SetCurrentView(LumavoState::OVERVIEW_VIEW);
-    SetAlpha(0);
-    SetVisible(true);
+void Overview::Showing() {
     okBtn->AddEventListener(MouseEvent::MOUSE_DOWN, this, &Overview::OkHandler);
     okButtonBg->GotoAndStop("default");
     if (Stage* stage = lumavoState->GetStage()) {
@@ -111,7 +95,6 @@ void Overview::Show() {
         // the arrows follow the controls it has just placed.
         stage->AddEventListener(Stage::RESIZE, this, &Overview::ResizeWhileShownHandler);
     }
-    Tweener::To(this, FADE_TIME, {.alpha = 1, .ease = Ease::QuintOut});
     controlsArrow->GotoAndStop(1);
     shutterButtonArrow->GotoAndStop(1);
     // Aimed again as each starts to draw: the strip may have been sliding back as the hint came.
@@ -122,38 +105,29 @@ void Overview::Show() {
             arrow->GotoAndPlay(Arrow::DRAW);
         });
     SetTexts();
-    Layout();
 }
 
 void Overview::OkHandler(Event&) {
     okBtn->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &Overview::OkHandler);
     okButtonBg->GotoAndStop("press");
-    Clock::Current().DelayedCall(DISMISS_DELAY, this, "dismiss", [this] { Dismiss(); });
+    Clock::Current().DelayedCall(DISMISS_DELAY, this, "dismiss", [this] { Close(); });
 }
 
 void Overview::KeyHandler(KeyboardEvent& event) {
     if (event.KeyCode() == KeyboardEvent::BACK) OkHandler(event);
 }
 
-void Overview::Dismiss() {
+void Overview::Leaving() {
     if (Stage* stage = lumavoState->GetStage()) {
         stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &Overview::KeyHandler);
         stage->RemoveEventListener(Stage::RESIZE, this, &Overview::ResizeWhileShownHandler);
     }
-    lumavoState->SetCurrentView(LumavoState::VIEWFINDER_VIEW);
-    // Equal to the current view, so no fade; it clears the queued hint for the next "menu closed".
-    lumavoState->SetQueuedView(LumavoState::VIEWFINDER_VIEW);
-    Tweener::To(this, FADE_TIME, {.alpha = 0, .ease = Ease::QuintOut, .onComplete = [this] { SetVisible(false); }});
 }
-
-void Overview::LanguageChangedHandler(Event&) { SetTexts(); }
 
 // Without a touch screen the mouse wheel is named under the pinch, and the card grows by that
 // line, pushing the instruction and the button down.
-void Overview::SetTexts() {
+void Overview::TextsSet() {
     const LVStrings* strings = lumavoState->strings->currentLanguage();
-    if (!strings) return;
-    built.SetTexts(strings, lumavoState->strings->currentLanguageID());
     const bool wheelNamed = !DeviceInfo::HasTouchScreen();
     const double drop = wheelNamed ? WHEEL_LINE_ROOM : 0;
     FittedText::Centred(distance, distance->Text(), {-GESTURE_X, LABEL_MIDDLE_Y}, LABEL_ROOM);
@@ -170,11 +144,7 @@ void Overview::SetTexts() {
     card->SetY(art.top() * (1 - card->ScaleY()));
 }
 
-void Overview::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage) return;
-    const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
+void Overview::Fit(double W, double H) {
     content->SetPosition(W / 1.9, H / 2.2);
     content->SetScale(0.66 * W / CONTENT_WIDTH);
     AimArrows();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Clip.h"
-#include "views/screen/ScreenBuilder.h"
+#include "views/screen/Page.h"
 
 class Arrow;
 class ArtFrames;
@@ -14,10 +13,9 @@ class TextField;
 
 // The short hint over the live camera at every start: arrows to the controls and the shutter
 // button, the two viewfinder gestures with their names, one line of instruction and "Got it".
-class Overview : public Clip {
+class Overview : public Page {
 public:
     static constexpr const char* ART = "overview";
-    static constexpr double FADE_TIME = 0.2;
     static constexpr double DISMISS_DELAY = 0.1;
     static constexpr double CONTROLS_ARROW_DELAY = 0.25;
     static constexpr double SHUTTER_BUTTON_ARROW_DELAY = 0.5;
@@ -29,18 +27,15 @@ public:
     static const Screen::Declaration& Declaration();
 
 private:
-    void MainMenuActionHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
+    void Showing() override;
+    void Leaving() override;
+    void TextsSet() override;
+    void Fit(double W, double H) override;
     void OkHandler(Event& event);
     void KeyHandler(KeyboardEvent& event);
     void ResizeWhileShownHandler(Event& event);
-    void Show();
-    void Dismiss();
-    void Layout();
-    void SetTexts();
     void AimArrows();
 
-    LumavoState* lumavoState;
     Clip* content = nullptr;
     ArtShape* card = nullptr;
     TextField* distance = nullptr;
@@ -53,5 +48,4 @@ private:
     HitArea* okBtn = nullptr;
     Arrow* controlsArrow = nullptr;
     Arrow* shutterButtonArrow = nullptr;
-    BuiltScreen built;
 };

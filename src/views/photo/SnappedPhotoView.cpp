@@ -2,7 +2,6 @@
 
 #include "controllers/PhotoProcessor.h"
 #include "controllers/StringManager.h"
-#include "events/LVEvent.h"
 #include "models/CameraSettings.h"
 #include "models/Round.h"
 #include "platform/Art.h"
@@ -181,29 +180,27 @@ const Screen::Declaration& SnappedPhotoView::Declaration() {
     return declaration;
 }
 
-SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState)
-    : lumavoState(lumavoState),
-      built(ScreenBuilder::Build(*this, Declaration())) {
+// Stays subscribed to the fade's end after the first way out: the view hides behind every
+// later cover too.
+SnappedPhotoView::SnappedPhotoView(LumavoState* lumavoState) : Page(lumavoState, {.view = LumavoState::PHOTO_VIEW}) {
+    Build(Declaration());
     AnimateBackArrow(arrow_mc);
     for (int frame = 1; const Face& face : FACES) {
         faces_mc->PlaceOnFrames(faces_mc->At(FaceName(face)), frame, frame);
         ++frame;
     }
-    SetVisible(false);
     // First the panel: it hears each "view change" before this view does.
     photoFeedback_mc->Start(lumavoState);
-    lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &SnappedPhotoView::ViewChangeHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &SnappedPhotoView::LanguageChangedHandler);
-    lumavoState->LayOutOnStage(this, [this] { Layout(); });
+    Start();
 }
 
-void SnappedPhotoView::ViewChangeHandler(Event&) {
-    if (lumavoState->CurrentView() != LumavoState::PHOTO_VIEW) return;
-    SetVisible(true);
+void SnappedPhotoView::Showing() {
     backToExamples_mc->SetVisible(false);
     saveFlash_mc->SetVisible(false);
     saveBadge_mc->SetVisible(false);
-    EnableButtons();
+    backToExamples_mc->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
     FittedText::LeftAligned(photoMetaData_txt, SettingsLine(), MetaDataIndent(), META_DATA_HEIGHT / 2,
                             META_DATA_WIDTH - LABEL_MARGIN);
     if (lumavoState->PhotoWasExamplePhoto()) {
@@ -211,7 +208,6 @@ void SnappedPhotoView::ViewChangeHandler(Event&) {
         arrow_mc->GotoAndStop(1);
         Clock::Current().DelayedCall(BACK_TO_EXAMPLES_DELAY, this, &SnappedPhotoView::ShowBackToExamples);
     }
-    Layout();
 }
 
 QString SnappedPhotoView::SettingsLine() const {
@@ -230,25 +226,15 @@ void SnappedPhotoView::ShowBackToExamples() {
     arrow_mc->GotoAndPlay("start");
 }
 
-void SnappedPhotoView::LanguageChangedHandler(Event&) {
-    const LVStrings& table = *lumavoState->strings->currentLanguage();
-    built.SetTexts(&table, lumavoState->strings->currentLanguageID());
-    tripodString = table.TRIPOD;
+void SnappedPhotoView::TextsSet() {
+    tripodString = lumavoState->strings->currentLanguage()->TRIPOD;
     FittedText::Centred(backToExamples_txt, backToExamples_txt->Text(), BackTextCentre(), BackTextRoom());
 }
 
-void SnappedPhotoView::EnableButtons() {
-    Stage* stage = lumavoState->GetStage();
-    built.close.Listen(stage, [this] { Close(LumavoState::VIEWFINDER_VIEW); });
-    backToExamples_mc->AddEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
-    if (stage) stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
-}
-
-void SnappedPhotoView::DisableButtons() {
-    Stage* stage = lumavoState->GetStage();
-    built.close.Stop(stage);
+void SnappedPhotoView::Leaving() {
     backToExamples_mc->RemoveEventListener(MouseEvent::MOUSE_DOWN, this, &SnappedPhotoView::BackToExamplesHandler);
-    if (stage) stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
+    if (Stage* stage = lumavoState->GetStage())
+        stage->RemoveEventListener(KeyboardEvent::KEY_DOWN, this, &SnappedPhotoView::KeyHandler);
 }
 
 void SnappedPhotoView::BackToExamplesHandler(Event&) { Close(LumavoState::EXAMPLES_VIEW); }
@@ -295,15 +281,6 @@ void SnappedPhotoView::HideBadge() {
                 {.alpha = 0, .onComplete = [this] { saveBadge_mc->SetVisible(false); }});
 }
 
-void SnappedPhotoView::Close(const QString& view) {
-    DisableButtons();
-    lumavoState->AddEventListener(LVEvent::FADEOUT_COMPLETE, this, &SnappedPhotoView::FadeoutCompleteHandler);
-    lumavoState->SetQueuedView(view);
-}
-
-// Stays subscribed after the first close: the view hides behind every later cover too.
-void SnappedPhotoView::FadeoutCompleteHandler(Event&) { SetVisible(false); }
-
 void SnappedPhotoView::SetFace(const QString& face) {
     faces_mc->SetVisible(false);
     Clock::Current().DelayedCall(FACE_DELAY, this, "face", [this, face] { ShowFace(face); });
@@ -349,18 +326,13 @@ void SnappedPhotoView::PrepareFor(QSize photoSize) {
     Layout();
 }
 
-void SnappedPhotoView::Layout() {
-    const Stage* stage = lumavoState->GetStage();
-    if (!stage || stage->StageWidth() <= 0 || stage->StageHeight() <= 0) return;
-    const double W = stage->StageWidth();
-    const double H = stage->StageHeight();
+void SnappedPhotoView::Fit(double W, double H) {
     const bool wide = W / H >= WIDE_ASPECT;
 
     bg_mc->SetPosition(0, 0);
     bg_mc->SetWidth(W);
     bg_mc->SetHeight(H);
 
-    built.close.Layout(W);
     const double closeHeight = built.close.clip->Height();
 
     const auto* camera = lumavoState->Child("lumavo_mc");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Clip.h"
-#include "views/screen/ScreenBuilder.h"
+#include "views/screen/Page.h"
 
 class ArtShape;
 class Event;
@@ -13,7 +12,7 @@ class TextField;
 // The full-screen view of a snapped photo: the photo in its frame, its settings below it, the
 // face that rates it, the critique panel, a close button and, after a photo of an example, a
 // way back to the Examples.
-class SnappedPhotoView : public Clip {
+class SnappedPhotoView : public Page {
 public:
     static constexpr const char* ART = "photo";  // the art of the view and of its feedback panel
     static constexpr double FACE_DELAY = 0.66;
@@ -49,14 +48,12 @@ public:
     QString SettingsLine() const;
 
 private:
-    void ViewChangeHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
-    void FadeoutCompleteHandler(Event& event);
+    void Showing() override;
+    void Leaving() override;
+    void TextsSet() override;
+    void Fit(double W, double H) override;
     void BackToExamplesHandler(Event& event);
     void KeyHandler(KeyboardEvent& event);
-    void EnableButtons();
-    void DisableButtons();
-    void Close(const QString& view);
     // Writes the photo to the Pictures folder with its settings line, and shows how it went.
     void Save();
     void ShowSaved(bool saved);
@@ -65,9 +62,7 @@ private:
     double FaceScale() const;
     void PlaceFace(double fullScale);
     void ShowBackToExamples();
-    void Layout();
 
-    LumavoState* lumavoState;
     ArtShape* bg_mc = nullptr;
     ArtShape* photoFrameShadow_mc = nullptr;
     Clip* snappedPhotoContainer_mc = nullptr;
@@ -82,7 +77,6 @@ private:
     TextField* backToExamples_txt = nullptr;
     PhotoFeedback* photoFeedback_mc = nullptr;
     Clip* faces_mc = nullptr;
-    BuiltScreen built;
 
     double feedbackMaximizedY = 0;
     // From -1 to 1: where the face of this photo sits in its jitter.

@@ -29,11 +29,11 @@ void CloseButton::AddTo(DisplayObject& page, const QString& art) {
     hit->SetName("closeX_btn");
 }
 
-void CloseButton::Listen(Stage* stage, std::function<void()> closed) {
+void CloseButton::Listen(Stage* stage, std::function<void()> closed, bool anyKey) {
     hit->AddEventListener(MouseEvent::MOUSE_DOWN, this, [closed](Event&) { closed(); });
     if (stage)
-        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, [closed](KeyboardEvent& event) {
-            if (event.KeyCode() == KeyboardEvent::BACK) closed();
+        stage->AddEventListener(KeyboardEvent::KEY_DOWN, this, [closed, anyKey](KeyboardEvent& event) {
+            if (anyKey || event.KeyCode() == KeyboardEvent::BACK) closed();
         });
 }
 

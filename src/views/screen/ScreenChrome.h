@@ -29,9 +29,9 @@ struct CloseButton {
     HitArea* hit = nullptr;  // "closeX_btn", the whole button
 
     void AddTo(DisplayObject& page, const QString& art);
-    // A tap on the button (at touch-down) and the device's Back key each call `closed`, until
-    // Stop: the two ways off every full-screen page.
-    void Listen(Stage* stage, std::function<void()> closed);
+    // A tap on the button (at touch-down) and the device's Back key, or any key, each call
+    // `closed`, until Stop: the two ways off every full-screen page.
+    void Listen(Stage* stage, std::function<void()> closed, bool anyKey = false);
     void Stop(Stage* stage);
     // In the stage's top-right corner.
     void Layout(double W) const;
