@@ -1,8 +1,6 @@
 #include "views/ExpandedControlBase.h"
 
-#include "controllers/StringManager.h"
 #include "events/LVControlEvent.h"
-#include "events/LVEvent.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
@@ -18,7 +16,7 @@ ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen:
     AddEventListener(MouseEvent::MOUSE_DOWN, this, &ExpandedControlBase::MouseDownHandler);
     AddEventListener(MouseEvent::MOUSE_UP, this, &ExpandedControlBase::MouseUpHandler);
     AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ExpandedControlBase::ReleaseOutsideHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ExpandedControlBase::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this, [this] { FitTexts(); });
 }
 
 // The panel itself takes presses, so a touch between the parts still counts as a touch.
@@ -37,11 +35,6 @@ Screen::Node ExpandedControlBase::RowSlider(double x, double length) {
 
 TextFormat ExpandedControlBase::LabelFormat(double size) {
     return {.size = size, .color = LABEL_COLOR, .align = TextAlign::Center};
-}
-
-void ExpandedControlBase::LanguageChangedHandler(Event&) {
-    built.SetTexts(*lumavoState->strings);
-    FitTexts();
 }
 
 void ExpandedControlBase::FitTexts() { FittedText::InOwnBox(label_txt, label_txt->Text()); }

@@ -55,7 +55,6 @@ protected:
     BuiltScreen built;
 
 private:
-    void LanguageChangedHandler(Event& event);
     void AddedToStageHandler(Event& event);
     void RemovedFromStageHandler(Event& event);
     void MouseDownHandler(MouseEvent& event);

@@ -2,7 +2,6 @@
 
 #include "controllers/DeviceInfo.h"
 #include "controllers/StringManager.h"
-#include "events/LVEvent.h"
 #include "models/Constants.h"
 #include "platform/Art.h"
 #include "platform/Stage.h"
@@ -102,15 +101,8 @@ ExplanationsContent::ExplanationsContent()
 
 void ExplanationsContent::Listen(LumavoState* state) {
     lumavoState = state;
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &ExplanationsContent::LanguageChangedHandler);
-    lumavoState->WhenOnStage([this](Stage& stage) {
-        stage.AddEventListener(Stage::RESIZE, this, [this](Event&) { Place(); });
-        Place();
-    });
-}
-
-void ExplanationsContent::LanguageChangedHandler(Event&) {
-    built.SetTexts(*lumavoState->strings);
+    built.FollowLanguage(*lumavoState, this);
+    lumavoState->LayOutOnStage(this, [this] { Place(); });
 }
 
 void ExplanationsContent::ShowContent(const QString& name) {

@@ -33,7 +33,6 @@ public:
     void SetControls(std::vector<QRectF> stageRects) { controls = std::move(stageRects); }
 
 private:
-    void LanguageChangedHandler(Event& event);
     void FitCard();
 
     LumavoState* lumavoState = nullptr;

@@ -1,6 +1,5 @@
 #include "views/gestures/DistanceFocalLengthHUD.h"
 
-#include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
@@ -73,7 +72,7 @@ DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState)
       textRoom(Art::ElementBounds(ART, "readOutText").width()) {
     SetCacheAsBitmap(true);
     for (TextField* text : {distanceText, zoomText}) text->SetAutoSize(TextAutoSize::Left);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &DistanceFocalLengthHUD::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this, [this] { SetText(distanceText, distanceText->Text()); });
     lumavoState->ReadySignal().Add([this] { Start(); });
 }
 
@@ -122,11 +121,6 @@ void DistanceFocalLengthHUD::ViewChangeHandler(Event&) {
     distanceMeter->Deactivate();
     focalLengthMeter->Deactivate();
     DeactivateAll();
-}
-
-void DistanceFocalLengthHUD::LanguageChangedHandler(Event&) {
-    built.SetTexts(*lumavoState->strings);
-    SetText(distanceText, distanceText->Text());
 }
 
 void DistanceFocalLengthHUD::PressHandler(const QString& controlName) {

@@ -36,7 +36,6 @@ private:
     void DistanceChangeHandler(Event& event);
     void FocalLengthChangeHandler(Event& event);
     void ViewChangeHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
     void PressHandler(const QString& controlName);
     void ActivateDistance();
     void ActivateFocalLength();

@@ -1,7 +1,6 @@
 #include "views/gestures/GestureHints.h"
 
 #include "controllers/DeviceInfo.h"
-#include "controllers/StringManager.h"
 #include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
@@ -100,7 +99,8 @@ GestureHints::GestureHints(LumavoState* lumavoState)
         tips[0]->SetPosition(d, -d);
         tips[1]->SetPosition(-d, d);
     });
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &GestureHints::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this,
+                         [this] { FittedText::Centred(wheel, wheel->Text(), {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM); });
     lumavoState->ReadySignal().Add([this] {
         this->lumavoState->AddEventListener(LVControlEvent::HINT, this, &GestureHints::HintHandler);
         this->lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &GestureHints::ViewChangeHandler);
@@ -150,7 +150,3 @@ void GestureHints::ViewChangeHandler(Event&) {
     if (lumavoState->CurrentView() != LumavoState::VIEWFINDER_VIEW) HideAll();
 }
 
-void GestureHints::LanguageChangedHandler(Event&) {
-    if (!built.SetTexts(*lumavoState->strings)) return;
-    FittedText::Centred(wheel, wheel->Text(), {0, WHEEL_MIDDLE_Y}, WHEEL_ROOM);
-}

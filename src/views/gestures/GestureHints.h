@@ -31,7 +31,6 @@ private:
     void ShowHint(const QString& controlName);
     void HintHandler(LVControlEvent& event);
     void ViewChangeHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
 
     LumavoState* lumavoState;
     Clip* distanceGesture = nullptr;

@@ -1,7 +1,6 @@
 #include "views/languages/LanguageSelector.h"
 
 #include "controllers/StringManager.h"
-#include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
@@ -105,7 +104,7 @@ LanguageSelector::LanguageSelector()
 void LanguageSelector::SetParent(Languages* screen, LumavoState* lumavoState) {
     this->screen = screen;
     this->lumavoState = lumavoState;
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &LanguageSelector::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this, [this] { LanguageChanged(); });
 }
 
 double LanguageSelector::AspectFor(int columns) {
@@ -163,8 +162,7 @@ void LanguageSelector::LanguageButtonHandler(Event& event) {
     lumavoState->strings->SetLanguage(code);
 }
 
-void LanguageSelector::LanguageChangedHandler(Event&) {
-    built.SetTexts(*lumavoState->strings);
+void LanguageSelector::LanguageChanged() {
     PlaceHeading();
     ResetBackgrounds();
     for (size_t i = 0; i < LANGUAGES.size(); ++i)

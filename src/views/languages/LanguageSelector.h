@@ -54,7 +54,7 @@ public:
 private:
     static std::vector<Screen::Node> Nodes();
     void LanguageButtonHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
+    void LanguageChanged();
     void ResetBackgrounds();
     void PlaceHeading();
 

@@ -1,6 +1,5 @@
 #include "views/menu/MainMenu.h"
 
-#include "controllers/StringManager.h"
 #include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "platform/Art.h"
@@ -72,7 +71,11 @@ MainMenu::MainMenu(LumavoState* lumavoState)
     for (int i = 0; i < ITEM_COUNT; ++i) items[i].labelRoom = Art::ElementBounds(ART, Part(ITEM_ART[i], "Label"));
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &MainMenu::MainMenuActionHandler);
     lumavoState->AddEventListener(LVControlEvent::CONTROLS_RESIZED, this, &MainMenu::ControlsResizedHandler);
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &MainMenu::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this, [this] {
+        for (MenuItem& item : items)
+            FittedText::LeftAligned(item.label, item.label->Text(), item.labelRoom.left(), item.labelRoom.center().y(),
+                                    item.labelRoom.width());
+    });
     // The root announces this in its start-up, right after the views are made.
     lumavoState->AddEventListener(LVEvent::APP_OPEN_OVERVIEW, this, &MainMenu::AppOpenOverviewHandler);
     Rescale();
@@ -164,11 +167,4 @@ void MainMenu::Rescale() {
     if (!scale || *scale <= 0 || !stage) return;
     SetScale(*scale);
     mainMenuBg->SetHeight(stage->StageHeight() / *scale - mainMenuBg->Y());
-}
-
-void MainMenu::LanguageChangedHandler(Event&) {
-    if (!built.SetTexts(*lumavoState->strings)) return;
-    for (MenuItem& item : items)
-        FittedText::LeftAligned(item.label, item.label->Text(), item.labelRoom.left(), item.labelRoom.center().y(),
-                                item.labelRoom.width());
 }

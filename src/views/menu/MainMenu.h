@@ -41,7 +41,6 @@ private:
 
     void MainMenuActionHandler(Event& event);
     void ControlsResizedHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
     void AppOpenOverviewHandler(Event& event);
     void FadeoutCompleteHandler(Event& event);
     void ItemHandler(Item item);

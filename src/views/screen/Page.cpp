@@ -21,7 +21,7 @@ void Page::Start() {
     else
         lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &Page::MainMenuActionHandler);
     // The stored language is set in the root's start-up, before the root reaches the stage.
-    lumavoState->AddEventListener(LVEvent::LANGUAGE_CHANGED, this, &Page::LanguageChangedHandler);
+    built.FollowLanguage(*lumavoState, this, [this] { TextsSet(); });
     lumavoState->LayOutOnStage(this, [this] { Layout(); });
 }
 
@@ -90,8 +90,6 @@ void Page::FadeOutCompleteHandler(Event&) {
     SetVisible(false);
     Hidden();
 }
-
-void Page::LanguageChangedHandler(Event&) { SetTexts(); }
 
 void Page::SetTexts() {
     if (built.SetTexts(*lumavoState->strings)) TextsSet();

@@ -84,7 +84,6 @@ private:
     void ViewChangeHandler(Event& event);
     void MainMenuActionHandler(Event& event);
     void FadeOutCompleteHandler(Event& event);
-    void LanguageChangedHandler(Event& event);
     void Show();
     void ListenToClose();
 

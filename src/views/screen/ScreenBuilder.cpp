@@ -1,11 +1,13 @@
 #include "views/screen/ScreenBuilder.h"
 
 #include "controllers/StringManager.h"
+#include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
 #include "views/FontRule.h"
+#include "views/LumavoState.h"
 
 namespace {
 TextFormat InLanguage(const TextFormat& format, Screen::Font font, const QString& languageID) {
@@ -50,6 +52,12 @@ bool BuiltScreen::SetTexts(const StringManager& strings) const {
     if (!strings.currentLanguage()) return false;
     SetTexts(strings.currentLanguage(), strings.currentLanguageID());
     return true;
+}
+
+void BuiltScreen::FollowLanguage(LumavoState& root, const void* owner, std::function<void()> then) const {
+    root.AddEventListener(LVEvent::LANGUAGE_CHANGED, owner, [this, &root, then = std::move(then)](Event&) {
+        if (SetTexts(*root.strings) && then) then();
+    });
 }
 
 BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaration& declaration, LumavoState* state,

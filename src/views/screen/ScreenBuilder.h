@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class DisplayObject;
+class LumavoState;
 class StringManager;
 class TextField;
 
@@ -23,6 +25,9 @@ public:
     void SetTexts(const LVStrings* strings, const QString& languageID) const;
     // The same in the current language; false, and nothing changes, before there is one.
     bool SetTexts(const StringManager& strings) const;
+    // Sets the texts again in each language the root changes to, then calls `then`; `owner`
+    // holds the subscription. The build must stay where it is from then on.
+    void FollowLanguage(LumavoState& root, const void* owner, std::function<void()> then = {}) const;
 
 private:
     struct DeclaredText {
