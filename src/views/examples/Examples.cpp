@@ -114,7 +114,6 @@ const Screen::Declaration& Examples::Declaration() {
     return declaration;
 }
 
-// Unsubscribed at the fade's end: a tapped example queues its way out only after a delay.
 Examples::Examples(LumavoState* lumavoState)
     : Page(lumavoState, {.view = LumavoState::EXAMPLES_VIEW, .preparedAhead = true, .fadeEnd = FadeEnd::Own,
                          .bokehStage = BOKEH_STAGE, .bokehSide = Side::Shorter}) {

@@ -124,7 +124,6 @@ const Screen::Declaration& Explanations::Declaration() {
     return declaration;
 }
 
-// Any key leaves the tour, not only Back.
 Explanations::Explanations(LumavoState* lumavoState)
     : Page(lumavoState, {.view = LumavoState::EXPLANATIONS_VIEW, .arrival = Arrival::OverCamera,
                          .anyKeyCloses = true}) {
@@ -137,13 +136,6 @@ Explanations::Explanations(LumavoState* lumavoState)
     Start();
     content->Listen(lumavoState);
     lumavoState->AddEventListener(LVControlEvent::EXPLANATION, this, &Explanations::ExplanationHandler);
-    controlCircleScale = circles[LIGHT_CONTROL]->ScaleX();
-    readoutCircleScale = circles[DISTANCE_CIRCLE]->ScaleX();
-    shutterSpeedHudCircleScale = circles[SHUTTER_SPEED_HUD]->ScaleX();
-    apertureHudCircleScale = circles[APERTURE_HUD]->ScaleX();
-    lightMeterCircleScale = circles[LIGHT_METER_CIRCLE]->ScaleX();
-    isoHudCircleScale = circles[ISO_HUD]->ScaleX();
-    shutterButtonCircleScale = circles[SHUTTER_BUTTON_CIRCLE]->ScaleX();
     advanceButton->AddEventListener(MouseEvent::MOUSE_DOWN, this, [this](Event&) { Advance(); });
 }
 
@@ -154,25 +146,25 @@ Explanations::ArrowSet Explanations::FindArrowSet(QStringView name) const {
 }
 
 // While the tour is shown, what goes round the panel follows each control as it is reported.
-void Explanations::Place(Circle circle, QPointF point, double startScale, double scale) {
+void Explanations::Place(Circle circle, QPointF point, double scale) {
     circles[circle]->SetPosition(point.x(), point.y());
-    circles[circle]->SetScale(startScale * scale);
+    circles[circle]->SetScale(CIRCLE_ART[circle].startScale * scale);
     if (Visible()) FitToControls();
 }
 
-void Explanations::SetLightingControl(QPointF p, double s) { Place(LIGHT_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetModeControl(QPointF p, double s) { Place(MODE_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetApertureControl(QPointF p, double s) { Place(APERTURE_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetShutterSpeedControl(QPointF p, double s) { Place(SHUTTER_SPEED_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetIsoControl(QPointF p, double s) { Place(ISO_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetTripodControl(QPointF p, double s) { Place(TRIPOD_CONTROL, p, controlCircleScale, s); }
-void Explanations::SetShutterButton(QPointF p, double s) { Place(SHUTTER_BUTTON_CIRCLE, p, shutterButtonCircleScale, s); }
-void Explanations::SetDistanceHUD(QPointF p, double s) { Place(DISTANCE_CIRCLE, p, readoutCircleScale, s); }
-void Explanations::SetZoomHUD(QPointF p, double s) { Place(ZOOM_CIRCLE, p, readoutCircleScale, s); }
-void Explanations::SetShutterSpeedHUD(QPointF p, double s) { Place(SHUTTER_SPEED_HUD, p, shutterSpeedHudCircleScale, s); }
-void Explanations::SetApertureHUD(QPointF p, double s) { Place(APERTURE_HUD, p, apertureHudCircleScale, s); }
-void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIRCLE, p, lightMeterCircleScale, s); }
-void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, isoHudCircleScale, s); }
+void Explanations::SetLightingControl(QPointF p, double s) { Place(LIGHT_CONTROL, p, s); }
+void Explanations::SetModeControl(QPointF p, double s) { Place(MODE_CONTROL, p, s); }
+void Explanations::SetApertureControl(QPointF p, double s) { Place(APERTURE_CONTROL, p, s); }
+void Explanations::SetShutterSpeedControl(QPointF p, double s) { Place(SHUTTER_SPEED_CONTROL, p, s); }
+void Explanations::SetIsoControl(QPointF p, double s) { Place(ISO_CONTROL, p, s); }
+void Explanations::SetTripodControl(QPointF p, double s) { Place(TRIPOD_CONTROL, p, s); }
+void Explanations::SetShutterButton(QPointF p, double s) { Place(SHUTTER_BUTTON_CIRCLE, p, s); }
+void Explanations::SetDistanceHUD(QPointF p, double s) { Place(DISTANCE_CIRCLE, p, s); }
+void Explanations::SetZoomHUD(QPointF p, double s) { Place(ZOOM_CIRCLE, p, s); }
+void Explanations::SetShutterSpeedHUD(QPointF p, double s) { Place(SHUTTER_SPEED_HUD, p, s); }
+void Explanations::SetApertureHUD(QPointF p, double s) { Place(APERTURE_HUD, p, s); }
+void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIRCLE, p, s); }
+void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, s); }
 
 void Explanations::Showing() {
     for (DrawnCircle* circle : circles) circle->SetVisible(false);

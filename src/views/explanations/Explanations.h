@@ -75,7 +75,7 @@ private:
     void ShowPage(const QString& name);
     void Advance();
     void FitToControls();
-    void Place(Circle circle, QPointF point, double startScale, double scale);
+    void Place(Circle circle, QPointF point, double scale);
     ArrowSet FindArrowSet(QStringView name) const;
     bool Wide() const;
 
@@ -85,11 +85,4 @@ private:
     ArrowSet arrowsWide{};
     ArrowSet arrows4x3{};
     QString currentExample;
-    double controlCircleScale = 1;
-    double readoutCircleScale = 1;
-    double shutterButtonCircleScale = 1;
-    double shutterSpeedHudCircleScale = 1;
-    double apertureHudCircleScale = 1;
-    double lightMeterCircleScale = 1;
-    double isoHudCircleScale = 1;
 };
