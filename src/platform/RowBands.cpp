@@ -100,8 +100,10 @@ Pool& SharedPool() {
 void RowBands::Run(int count, int minimum, const std::function<void(int first, int end)>& work) {
     if (count <= 0) return;
     const int most = count / std::max(minimum, 1);
-    if (most < 2 || std::thread::hardware_concurrency() < 2) return work(0, count);
+    if (most < 2) return work(0, count);
+    // The pool counts the cores once: asking each time reads files of the system.
     Pool& pool = SharedPool();
+    if (pool.Threads() < 2) return work(0, count);
     Job job{&work, count, std::min(most, pool.Threads() * BANDS_PER_THREAD)};
     pool.Run(job);
 }
