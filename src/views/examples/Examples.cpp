@@ -165,7 +165,8 @@ void Examples::LoadPictures() {
             std::fprintf(stderr, "lumavo: the picture %s is missing from the resource\n", qPrintable(paths[size_t(i)]));
             continue;
         }
-        auto data = std::make_shared<BitmapData>(image.width(), image.height(), false);
+        // Empty until it takes the decoded pixels: a buffer of its own would be filled for nothing.
+        auto data = std::make_shared<BitmapData>(0, 0, false);
         data->Image() = image;
         auto* picture = example_mc[i]->At<Bitmap>(u"picture");
         picture->SetBitmapData(std::move(data));
