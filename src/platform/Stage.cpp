@@ -199,7 +199,13 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
             RenderPart(part, r.topLeft());
             return;
         }
-        QImage larger(whole.size(), frame.format());
+        if (wider.width() < whole.width() || wider.height() < whole.height() || wider.format() != frame.format()) {
+            const QSize size = whole.size().expandedTo(wider.size()).boundedTo(frame.size());
+            wider = QImage();
+            wider = QImage(size, frame.format());
+        }
+        widerUsed = true;
+        QImage larger(wider.bits(), whole.width(), whole.height(), wider.bytesPerLine(), wider.format());
         RenderPart(larger, whole.topLeft());
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(frame.scanLine(y) + r.left() * 4,
@@ -208,10 +214,12 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
     if (aheadObject && (ShowsObject(*aheadObject) || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
         FinishAhead();
     if (!inside.isEmpty()) Renderer::Prepare(*this, QSize(width, height));
+    widerUsed = false;
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());
     else
         for (const QRect& r : inside) draw(r);
+    if (!widerUsed) wider = QImage();
     ReleaseHiddenPixels();
     DispatchEvent(FRAME_RENDERED);
 }

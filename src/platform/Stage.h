@@ -131,6 +131,11 @@ private:
     // The clock the next release waits on, and when it is due.
     Clock* releaseClock = nullptr;
     double releaseDue = 0;
+    // Where parts drawn wider than themselves are drawn, kept while frame after frame has such
+    // parts (text moving over a still screen): a new buffer each time is written to the memory
+    // for the first time, page by page, which costs more than the drawing.
+    QImage wider;
+    bool widerUsed = false;
     // The hidden object whose pictures are being made ahead, and that work.
     const DisplayObject* aheadObject = nullptr;
     std::shared_ptr<Renderer::Preparations> aheadJobs;

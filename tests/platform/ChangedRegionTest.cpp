@@ -113,4 +113,22 @@ TEST(ChangedRegionDrawing, AStripThroughTextDrawsTheTextAsTheWholeStageDoes) {
         EXPECT_EQ(changed, 0) << "of the " << strip.width() << "x" << strip.height() << " strips";
     }
 }
+// Parts drawn wider than themselves share room kept from one frame to the next: strips through
+// the text at different heights, each narrower than the last, still draw as the whole stage.
+TEST(ChangedRegionDrawing, NarrowingStripsThroughTextOneFrameAfterAnotherDrawAsTheWholeStage) {
+    Stage stage(320, 60);
+    auto* field = stage.AddChild(std::make_unique<TextField>());
+    field->SetDefaultTextFormat({.font = Fonts::LOCALIZE, .size = 34, .color = 0xF4F1E8, .bold = true});
+    field->SetFieldWidth(300);
+    field->SetText(QString::fromUtf8("Підтримка Wy"));
+    field->SetPosition(6.144, 4.32);
+    const QImage whole = stage.Snapshot();
+    QImage frame = whole.copy();
+    for (int right = 316; right > 40; right -= 23) {
+        const QRect strip(QPoint(right - 9, 3 + right % 17), QPoint(right, 52));
+        frame.fill(Qt::white);
+        stage.RenderRegion(frame, strip);
+        EXPECT_EQ(frame.copy(strip), whole.copy(strip)) << "strip ending at " << right;
+    }
+}
 }  // namespace
