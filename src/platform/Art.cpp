@@ -7,9 +7,11 @@
 #include "platform/ImageSpans.h"
 #include "platform/PixelMemory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +85,6 @@ std::unique_ptr<QSvgRenderer> Art::LoadRenderer(const QString& file) {
 
 namespace {
 // Renderers lent to other threads and given back, a few kept for each file.
-constexpr size_t MAX_SPARE_RENDERERS = 4;
 std::mutex spareMutex;
 std::map<QString, std::vector<std::unique_ptr<QSvgRenderer>>>& SpareRenderers() {
     static std::map<QString, std::vector<std::unique_ptr<QSvgRenderer>>> spare;
@@ -92,6 +93,11 @@ std::map<QString, std::vector<std::unique_ptr<QSvgRenderer>>>& SpareRenderers() 
 }  // namespace
 
 Art::LentRenderer::LentRenderer(QString file) : file(std::move(file)) {
+    // The main thread draws nothing while it rasterises ahead of drawing.
+    if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread()) {
+        own = Renderer(this->file);
+        return;
+    }
     {
         const std::lock_guard lock(spareMutex);
         auto& spare = SpareRenderers()[this->file];
@@ -108,7 +114,7 @@ Art::LentRenderer::~LentRenderer() {
     if (!renderer) return;
     const std::lock_guard lock(spareMutex);
     auto& spare = SpareRenderers()[file];
-    if (spare.size() < MAX_SPARE_RENDERERS) spare.push_back(std::move(renderer));
+    if (spare.size() < size_t(SPARE_RENDERERS)) spare.push_back(std::move(renderer));
 }
 
 QRectF Art::ElementBounds(const QString& file, const QString& elementId) {

@@ -18,21 +18,26 @@ namespace Art {
 QSvgRenderer* Renderer(const QString& file);
 // A renderer of the file for one other thread to keep; nullptr when the file fails to load.
 std::unique_ptr<QSvgRenderer> LoadRenderer(const QString& file);
-// The bounds of an element in document units, its parents' transforms included.
-// A renderer of the file for the thread that holds this, taken from those given back or loaded;
-// null when the file fails to load.
+// How many renderers of a file given back are kept for the next threads. Loading one again
+// costs milliseconds (the scene's over ten), so no more threads than these and the main thread
+// should rasterise at once.
+inline constexpr int SPARE_RENDERERS = 4;
+// A renderer of the file for the thread that holds this: on the main thread its own, on others
+// one taken from those given back or loaded; null when the file fails to load.
 class LentRenderer {
 public:
     explicit LentRenderer(QString file);
     ~LentRenderer();
     LentRenderer(const LentRenderer&) = delete;
     LentRenderer& operator=(const LentRenderer&) = delete;
-    QSvgRenderer* Get() const { return renderer.get(); }
+    QSvgRenderer* Get() const { return renderer ? renderer.get() : own; }
 
 private:
     QString file;
     std::unique_ptr<QSvgRenderer> renderer;
+    QSvgRenderer* own = nullptr;
 };
+// The bounds of an element in document units, its parents' transforms included.
 QRectF ElementBounds(const QString& file, const QString& elementId);
 bool HasElement(const QString& file, const QString& elementId);
 }  // namespace Art

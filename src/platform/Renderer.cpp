@@ -1,5 +1,6 @@
 #include "platform/Renderer.h"
 
+#include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/BlitImage.h"
@@ -113,11 +114,11 @@ void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTrans
 void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
     std::vector<std::function<void()>> jobs;
     for (const auto& child : stage.children) CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), jobs);
-    RunPreparations(jobs);
+    if (!jobs.empty()) Preparations(std::move(jobs)).MakeOnPool();
 }
 
 void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
-    RunPreparations(HiddenPreparations(object, stageSize));
+    if (auto jobs = HiddenPreparations(object, stageSize); !jobs.empty()) Preparations(std::move(jobs)).MakeOnPool();
 }
 
 std::shared_ptr<Renderer::Preparations> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
@@ -132,7 +133,11 @@ void Renderer::Preparations::Make() {
 
 void Renderer::Preparations::MakeOnPool() {
     const size_t begun = std::min(next.load(), jobs.size());
-    RowBands::Run(int(jobs.size() - begun), 1, [this](int, int) { Make(); });
+    // Each thread takes the next picture when it is done with one, and no more threads than
+    // there are renderers of a file to lend and the main thread's own, so that none loads its
+    // file again.
+    const size_t threads = std::min(jobs.size() - begun, size_t(Art::SPARE_RENDERERS + 1));
+    RowBands::Run(int(threads), 1, [this](int, int) { Make(); });
 }
 
 std::vector<std::function<void()>> Renderer::HiddenPreparations(const DisplayObject& object, QSize stageSize) {
@@ -141,12 +146,6 @@ std::vector<std::function<void()>> Renderer::HiddenPreparations(const DisplayObj
     for (const auto& child : object.children)
         CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), jobs);
     return jobs;
-}
-
-void Renderer::RunPreparations(const std::vector<std::function<void()>>& jobs) {
-    RowBands::Run(int(jobs.size()), 1, [&](int first, int end) {
-        for (int i = first; i < end; ++i) jobs[size_t(i)]();
-    });
 }
 
 // Follows Draw: the same transforms, and the part of the stage each drawing can show. What is
@@ -253,10 +252,15 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         c.image = QImage();
         c.spans.reset();
         // While it changes from frame to frame it is drawn as it is; kept once it holds still.
-        const bool settled = c.seenVersion == object.drawVersion && SameShape(c.seenShape, shape);
+        // Faded, it is kept from its first drawing on: the painter draws faded text and images
+        // its slow way, span by span through its thread pool, and the picture goes on faded
+        // for the cost of a copy.
+        const bool settled = c.seen && c.seenVersion == object.drawVersion && SameShape(c.seenShape, shape);
+        const bool arrivingFaded = !c.seen && accumulated != 1;
+        c.seen = true;
         c.seenVersion = object.drawVersion;
         c.seenShape = shape;
-        if (!settled) return false;
+        if (!settled && !arrivingFaded) return false;
         // Room for antialiased edges and glyphs that reach past the bounds.
         const QRect area = shape.mapRect(object.GetBounds(&object)).toAlignedRect().adjusted(-2, -2, 2, 2);
         if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;

@@ -26,7 +26,8 @@ struct KeptPicture {
     QTransform shape;  // the device transform without its whole-pixel move
     QPoint offset;     // where the image goes, before that move
     std::uint64_t version = 0;
-    // What the last frame showed, kept or not.
+    // What the last frame showed, kept or not; nothing before the first.
+    bool seen = false;
     QTransform seenShape;
     std::uint64_t seenVersion = 0;
 };
@@ -75,7 +76,6 @@ private:
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                     std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
     static std::vector<std::function<void()>> HiddenPreparations(const DisplayObject& object, QSize stageSize);
-    static void RunPreparations(const std::vector<std::function<void()>>& jobs);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
     static void DrawOwn(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

@@ -1,7 +1,9 @@
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
+#include "platform/Fonts.h"
 #include "platform/Swatch.h"
+#include "platform/TextField.h"
 #include "support/PixelFixtures.h"
 
 #include <QImage>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -62,6 +65,39 @@ TEST(CacheAsBitmap, AKeptPictureOfOneObjectFadesAsItsDrawingWould) {
             EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << alpha << ", frame " << frame;
         EXPECT_TRUE(keptRoot.GetChildAt(0)->HoldsKeptPixels()) << alpha;
     }
+}
+
+// Faded on its first drawing, as a screen fading in shows it, one object's own content is kept
+// from that drawing on, text as well as pictures: the painter's faded drawing is its slow one.
+// Shown whole, it is drawn as it is until it holds still.
+TEST(CacheAsBitmap, AnObjectArrivingFadedIsKeptAtOnceAndLooksAsItsDrawingWould) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<DisplayObject>()> make;
+    };
+    const Case cases[] = {
+        {"text", [] {
+             auto field = std::make_unique<TextField>();
+             field->SetDefaultTextFormat({.font = Fonts::LOCALIZE, .size = 17, .color = 0xF4F1E8, .bold = true});
+             field->SetFieldWidth(60);
+             field->SetText("Wyg");
+             return std::unique_ptr<DisplayObject>(std::move(field));
+         }},
+        {"picture", [] { return std::unique_ptr<DisplayObject>(BitmapOf(RandomImage(24, 18, 5))); }},
+    };
+    for (const Case& c : cases)
+        for (const double alpha : {0.35, 1.0}) {
+            DisplayObject keptRoot, plainRoot;
+            for (DisplayObject* root : {&keptRoot, &plainRoot}) {
+                DisplayObject* object = root->AddChild(c.make());
+                object->SetScale(1.3);
+                object->SetPosition(4.4, 6.7);
+                object->SetCacheAsBitmap(root == &keptRoot);
+                root->SetAlpha(alpha);
+            }
+            EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << c.name << " at " << alpha;
+            EXPECT_EQ(keptRoot.GetChildAt(0)->HoldsKeptPixels(), alpha != 1) << c.name << " at " << alpha;
+        }
 }
 
 QImage Opaque(QImage image) {
