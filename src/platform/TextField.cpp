@@ -1,5 +1,8 @@
 #include "platform/TextField.h"
 
+#include "platform/PixelMemory.h"
+
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -118,6 +121,38 @@ void TextField::Relayout() {
 
 void TextField::DrawContent(QPainter& painter) const {
     if (!layout) return;
+    if (painter.opacity() < 1 && DrawFaded(painter)) return;
+    DrawLines(painter);
+}
+
+// Faded, the painter draws text span by span, handing the spans of each glyph to its thread
+// pool; drawn whole into a picture of its own, as a kept picture is, and laid on faded, it
+// costs one copy.
+bool TextField::DrawFaded(QPainter& painter) const {
+    const QTransform& m = painter.worldTransform();
+    if (!dynamic_cast<const QImage*>(painter.device()) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || m.type() > QTransform::TxScale)
+        return false;
+    // Room for antialiased edges and glyphs that reach past the bounds.
+    const QRect area = m.mapRect(ContentBounds()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
+    bool cleared = false;
+    QImage picture = NewPixelImage(area.width(), area.height(), &cleared);
+    if (!cleared) picture.fill(Qt::transparent);
+    {
+        QPainter own(&picture);
+        own.setRenderHints(painter.renderHints());
+        own.setTransform(m * QTransform::fromTranslate(-area.left(), -area.top()));
+        DrawLines(own);
+    }
+    painter.save();
+    painter.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+    painter.drawImage(QPointF(0, 0), picture);
+    painter.restore();
+    return true;
+}
+
+void TextField::DrawLines(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setClipRect(ContentBounds(), Qt::IntersectClip);

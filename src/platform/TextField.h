@@ -60,6 +60,10 @@ protected:
 
 private:
     void Relayout();
+    void DrawLines(QPainter& painter) const;
+    // Draws the text faded through a picture of its own; false when the painter is not one
+    // that can take it.
+    bool DrawFaded(QPainter& painter) const;
 
     TextFormat defaultTextFormat;
     TextFormat textFormat;  // the format the current text took when it was set

@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 #include "platform/TextField.h"
 #include "support/EmbeddedGlyphs.h"
+#include "support/PixelFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QPainter>
 #include <QSet>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +165,32 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextFieldAutoSize, ::testing::Values(
     AnchorCase{"CenterKeepsTheCentreWhenScaled", TextAutoSize::Center, 2.5, 0, 0.5},
     AnchorCase{"CenterKeepsTheCentreWhenRotated", TextAutoSize::Center, 1.5, 90, 0.5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Faded, text shows as its unfaded drawing mixed at that opacity with what lies beneath, where
+// it is drawn at a fraction of a pixel and scaled: no glyph moves or is cut. The painter's own
+// faded glyphs round up to two levels off the exact mix.
+TEST(TextField, FadedTextIsItsWholeDrawingMixedWithWhatIsBeneath) {
+    const QSize size(200, 50);
+    const QImage beneath = RenderOnBlue(DisplayObject(), size);
+    for (const double alpha : {0.2, 0.55, 0.9}) {
+        DisplayObject root;
+        TextField* field = root.AddChild(Field(Format(Fonts::HEADER, 23, true)));
+        field->SetFieldWidth(150);
+        field->SetText(QString::fromUtf8("Wyg Åj ‘Ж’"));
+        field->SetScale(1.17);
+        field->SetPosition(5.3, 4.6);
+        const QImage whole = RenderOnBlue(root, size);
+        field->SetAlpha(alpha);
+        QImage expected = beneath.copy();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb b = beneath.pixel(x, y), w = whole.pixel(x, y);
+                const auto mix = [&](int under, int over) { return int(std::lround(under + alpha * (over - under))); };
+                expected.setPixel(x, y, qRgb(mix(qRed(b), qRed(w)), mix(qGreen(b), qGreen(w)), mix(qBlue(b), qBlue(w))));
+            }
+        EXPECT_LE(WorstDifference(RenderOnBlue(root, size), expected), 2) << alpha;
+    }
+}
 
 TEST(TextField, WithoutAutoSizeTheBoxStays) {
     auto field = Field();
