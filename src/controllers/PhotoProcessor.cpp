@@ -9,19 +9,20 @@
 #include "platform/BlurFilter.h"
 #include "platform/ChannelCurveFilter.h"
 #include "platform/Clock.h"
+#include "platform/CopyInBands.h"
 #include "platform/PixelMemory.h"
 #include "platform/RowBands.h"
+#include "platform/ScreenBlend.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace {
 constexpr QRgb OPAQUE_BLACK = 0xFF000000;
 constexpr QRgb TRANSPARENT = 0x00000000;
-// Background, subject and composite; the later steps draw on the pixels of the first two.
-constexpr int PHOTO_BUFFERS = 3;
+// Background and subject; the later steps draw on their pixels.
+constexpr int PHOTO_BUFFERS = 2;
 
 // A drawing takes the source as it stands, whatever the screens around it do to hide or fade
 // it: the camera screen is hidden while the shutter is open, and that is when it is captured.
@@ -48,16 +49,6 @@ void FillInBands(BitmapData& buffer, QRgb fillColor) {
     const int width = image.width();
     RowBands::Run(image.height(), RowBands::MinimumRows(width), [&](int first, int end) {
         for (int y = first; y < end; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), width, value);
-    });
-}
-
-void CopyInBands(const QImage& from, QImage& to) {
-    if (from.isNull() || to.size() != from.size() || to.format() != from.format()) return;
-    const uchar* source = from.constBits();
-    uchar* target = to.bits();
-    const qsizetype stride = from.bytesPerLine();
-    RowBands::Run(from.height(), RowBands::MinimumRows(from.width()), [&](int first, int end) {
-        std::memcpy(target + first * stride, source + first * stride, size_t(end - first) * size_t(stride));
     });
 }
 
@@ -195,22 +186,10 @@ bool PhotoProcessor::TakeSpareImage(QSize size, QImage& into) {
     return true;
 }
 
-std::shared_ptr<BitmapData> PhotoProcessor::NewCopy(const BitmapData& source) {
-    const QImage& from = source.Image();
-    auto buffer = std::make_shared<BitmapData>(0, 0, true, TRANSPARENT);
-    QImage& to = buffer->Image();
-    if (TakeSpareImage(from.size(), to)) {
-        CopyInBands(from, to);
-    } else {
-        // Fresh memory fills fastest on one thread (see FillInBands).
-        to = NewPixelImage(from.width(), from.height());
-        if (!to.isNull() && to.sizeInBytes() == from.sizeInBytes())
-            std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
-    }
-    return buffer;
+void PhotoProcessor::ReleaseSpareImages() {
+    spareImages.clear();
+    grain = QImage();
 }
-
-void PhotoProcessor::ReleaseSpareImages() { spareImages.clear(); }
 
 QSize PhotoProcessor::PhotoSize(const PhotoScreens::CameraLayers& layers) {
     const DisplayObject& viewfinder = *layers.viewfinder;
@@ -232,25 +211,27 @@ void PhotoProcessor::WarmUp() {
         image.fill(Qt::transparent);
         spareImages.push_back(std::move(image));
     }
-    StretchGrain(spareImages.front());
+    StretchGrain(size);
     screens.Prepare(size);
     PrepareForSettings();
     Clock::Current().DelayedCall(SPARE_SECONDS, this, &PhotoProcessor::ReleaseSpareImages);
 }
 
-// A drawing keeps the grain stretched to the photo's size from its second time at that size on,
-// and a photo draws it twice: the first photo would make it on its own.
-void PhotoProcessor::StretchGrain(QImage& scratch) {
-    BitmapData buffer(0, 0);
-    buffer.Image() = std::move(scratch);
-    const std::unique_ptr<DisplayObject> grain = screens.NewGrain();
-    grain->SetBlend(BlendMode::Screen);
-    grain->SetWidth(buffer.Width());
-    grain->SetHeight(buffer.Height());
-    grain->SetAlpha(MAX_GRAIN_ALPHA);
-    for (int i = 0; i < 2; ++i) buffer.Draw(*grain, grain->Matrix(), true);
-    buffer.Image().fill(Qt::transparent);
-    scratch = std::move(buffer.Image());
+// The grain as a screened layer of its own would hold: stretched once for photos of one size, it
+// is then screened straight onto each of them.
+const QImage& PhotoProcessor::StretchGrain(QSize size) {
+    if (grain.size() == size) return grain;
+    grain = QImage();
+    BitmapData buffer(0, 0, true, TRANSPARENT);
+    bool cleared = false;
+    buffer.Image() = NewPixelImage(size.width(), size.height(), &cleared);
+    if (!cleared) buffer.Fill(TRANSPARENT);
+    const std::unique_ptr<DisplayObject> stretched = screens.NewGrain();
+    stretched->SetWidth(size.width());
+    stretched->SetHeight(size.height());
+    buffer.Draw(*stretched, stretched->Matrix(), true);
+    grain = std::move(buffer.Image());
+    return grain;
 }
 
 BitmapData* PhotoProcessor::FinalPhoto() const { return photo ? photo->final.get() : nullptr; }
@@ -386,34 +367,18 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     }
     if (!iso.IsIdentity() || !lift.IsIdentity()) steps.push_back(&look);
     ApplyInBands(*p.composite, steps);
-    Bitmap* compositeBitmap = AddBitmap(container, p.composite);
-
-    DisplayObject* grain = container.AddChild(screens.NewGrain());
-    grain->SetBlend(BlendMode::Screen);
-    grain->SetWidth(compositeBitmap->Width());
-    grain->SetHeight(compositeBitmap->Height());
-    grain->SetAlpha(GrainAlpha(isoIndex));
-
     container.RemoveChild(subjectBitmap);
 
-    // Each of the two drawings below begins with what the one before made, on a clear buffer:
-    // that is copied, and only the rest drawn.
-    p.flattening = NewCopy(*p.composite);
-    {
-        const HiddenLayers hidden({compositeBitmap});
-        DrawWhole(*p.flattening, container, {});
-    }
+    // The grain screened over the composite, on its pixels.
+    p.flattening = TakenOver(p.composite);
+    if (const double grainAlpha = GrainAlpha(isoIndex); grainAlpha > 0)
+        ScreenBlend(p.flattening->Image(), StretchGrain(size), {}, grainAlpha);
     p.flatteningBitmap = AddBitmap(container, p.flattening);
 
+    // The flattening drawn over itself, on a clear buffer: it is copied, and drawn again.
     p.final = CopiedOnto(p.subject, *p.flattening);
-    {
-        const HiddenLayers hidden({compositeBitmap, grain});
-        DrawWhole(*p.final, container, {});
-    }
+    DrawWhole(*p.final, container, {});
     p.finalBitmap = AddBitmap(container, p.final);
-
-    container.RemoveChild(compositeBitmap);
-    container.RemoveChild(grain);
 }
 
 void PhotoProcessor::DeletePhoto() {

@@ -80,7 +80,7 @@ private:
     // Makes ahead what the first photo would pay for on its own: its buffers' memory, faulted in
     // at the photo's size and kept as spare pixels, and what the screens make on first use.
     void WarmUp();
-    void StretchGrain(QImage& scratch);
+    const QImage& StretchGrain(QSize size);
     void SettingsChangeHandler(Event& event);
     // Asks the screens for what a photo with the settings as they stand draws from.
     void PrepareForSettings();
@@ -93,8 +93,6 @@ private:
     std::shared_ptr<BitmapData> NewBuffer(int width, int height, bool transparent, QRgb fillColor);
     // Moves the pixels of a spare image of that size into `into`, if there is one.
     bool TakeSpareImage(QSize size, QImage& into);
-    // A transparent buffer with the pixels of `source`.
-    std::shared_ptr<BitmapData> NewCopy(const BitmapData& source);
     void ReleaseSpareImages();
 
     CameraSettings& settings;
@@ -108,4 +106,6 @@ private:
     std::optional<Photo> photo;
     // The pixels of the last photo, for the next one while it is likely to come.
     std::vector<QImage> spareImages;
+    // The grain stretched to the last photo's size, kept as long as the spare pixels.
+    QImage grain;
 };

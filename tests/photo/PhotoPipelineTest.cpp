@@ -3,9 +3,11 @@
 #include "controllers/PhotoScreens.h"
 #include "models/CameraSettings.h"
 #include "models/LoadableSettings.h"
+#include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/Swatch.h"
+#include "support/PixelFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,11 @@ public:
     void HideCurtain() override { calls.push_back("no curtain"); }
     void ShowDeveloping() override { calls.push_back("developing"); }
     void HideDeveloping() override { calls.push_back("not developing"); }
-    std::unique_ptr<DisplayObject> NewGrain() const override { return std::make_unique<Clip>(); }
+    std::unique_ptr<DisplayObject> NewGrain() const override {
+        auto grain = std::make_unique<DisplayObject>();
+        if (grainTexture) grain->AddChild(std::make_unique<Bitmap>(grainTexture))->SetSmoothing(true);
+        return grain;
+    }
     void Prepare(QSize) override { calls.push_back("prepared"); }
     void PhotoReady() override { calls.push_back("ready"); }
 
@@ -51,13 +57,12 @@ public:
     DisplayObject* background = nullptr;
     DisplayObject* darkness = nullptr;
     bool withDarkness = true;
+    std::shared_ptr<BitmapData> grainTexture;
     std::vector<std::string> calls;
 };
 
 struct Pipeline {
-    Pipeline() {
-        settings.Load(LoadableSettings(1, 0.5, 0.5, CameraSettings::MANUAL, 8, 400, 100, true));
-    }
+    Pipeline() { settings.Load(LoadableSettings(1, 0.5, 0.5, CameraSettings::MANUAL, 8, 400, 100, true)); }
     HeadlessStage run{{}, {}};
     CameraSettings settings;
     SwatchScreens screens;
@@ -130,4 +135,40 @@ TEST(PhotoPipeline, WarmsUpOnlyWhenIdleAndLeavesThePhotoAsItIs) {
         if (unwarmed.isNull()) unwarmed = photo;
         EXPECT_EQ(photo, unwarmed);
     }
+}
+
+// The grain stretched once and screened straight onto each photo gives the bytes of the grain
+// drawn as a screened layer over the photo without it, for the first photo and the ones after.
+TEST(PhotoPipeline, GrainScreenedOverThePhotoIsTheGrainDrawnAsAScreenedLayer) {
+    // Dark enough that the grain shows.
+    const LoadableSettings settings(1, 0.5, 0.5, CameraSettings::MANUAL, 22, 4000, 3200, true);
+    auto texture = std::make_shared<BitmapData>(0, 0, true, 0);
+    texture->Image() = RandomImage(16, 12, 9);
+    const auto photoOf = [](Pipeline& p) {
+        p.processor.Expose();
+        p.run.Advance(PhotoProcessor::MIN_EXPOSURE_TIME + PhotoProcessor::WAIT_TIME);
+        return p.processor.FinalPhoto() ? p.processor.FinalPhoto()->Image() : QImage();
+    };
+    Pipeline plain;
+    plain.settings.Load(settings);
+    BitmapData expected(0, 0, true, 0);
+    expected.Image() = photoOf(plain);
+    ASSERT_EQ(expected.Image().size(), QSize(40, 30));
+    DisplayObject layer;
+    layer.AddChild(std::make_unique<Bitmap>(texture))->SetSmoothing(true);
+    layer.SetWidth(40);
+    layer.SetHeight(30);
+    layer.SetBlend(BlendMode::Screen);
+    layer.SetAlpha(PhotoProcessor::GrainAlpha(plain.settings.IsoIndex()));
+    ASSERT_GT(layer.Alpha(), 0);
+    expected.Draw(layer, layer.Matrix(), true);
+
+    Pipeline grained;
+    grained.settings.Load(settings);
+    grained.screens.grainTexture = texture;
+    for (const char* photo : {"first", "second"}) {
+        SCOPED_TRACE(photo);
+        EXPECT_EQ(photoOf(grained), expected.Image());
+    }
+    EXPECT_NE(expected.Image(), photoOf(plain));
 }
