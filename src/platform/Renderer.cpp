@@ -86,6 +86,16 @@ bool SameShape(const QTransform& a, const QTransform& b) {
            std::abs(a.m21() - b.m21()) < CLOSE && std::abs(a.m22() - b.m22()) < CLOSE &&
            std::abs(a.dx() - b.dx()) < CLOSE && std::abs(a.dy() - b.dy()) < CLOSE && a.type() == b.type();
 }
+// What a picture of the object's own content made for `toDevice` holds: the part of it the
+// view shows, with room to move, as art keeps it when unturned, or all of it.
+qsizetype PreparedBytes(const DisplayObject& object, const QTransform& toDevice, const std::optional<QRect>& view) {
+    const QRect placed = toDevice.mapRect(object.ContentBounds()).toAlignedRect();
+    const QRect whole(QPoint(0, 0), placed.size());
+    const QRect kept = toDevice.type() <= QTransform::TxScale
+        ? WithRoomToMove(ShownPart(view, whole, placed.topLeft()), whole)
+        : whole;
+    return qsizetype(kept.width()) * kept.height() * 4;
+}
 }  // namespace
 
 std::optional<Renderer::Placement> Renderer::Placed(const DisplayObject& object, const QTransform& parentToDevice,
@@ -111,20 +121,28 @@ void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTrans
     DrawBody(object, painter, toDevice, accumulated);
 }
 
-void Renderer::Prepare(const DisplayObject& stage, QSize stageSize) {
-    std::vector<std::function<void()>> jobs;
-    for (const auto& child : stage.children) CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), jobs);
-    if (!jobs.empty()) Preparations(std::move(jobs)).MakeOnPool();
+std::shared_ptr<Renderer::Preparations> Renderer::Preparation(const DisplayObject& stage, QSize stageSize) {
+    Collected collected;
+    for (const auto& child : stage.children)
+        CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), collected);
+    return Made(std::move(collected));
 }
 
 void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
-    if (auto jobs = HiddenPreparations(object, stageSize); !jobs.empty()) Preparations(std::move(jobs)).MakeOnPool();
+    if (const auto preparations = HiddenPreparation(object, stageSize)) preparations->MakeOnPool();
 }
 
 std::shared_ptr<Renderer::Preparations> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
-    std::vector<std::function<void()>> jobs = HiddenPreparations(object, stageSize);
-    if (jobs.empty()) return nullptr;
-    return std::make_shared<Preparations>(std::move(jobs));
+    Collected collected;
+    const QTransform toDevice = object.ConcatenatedMatrix();
+    for (const auto& child : object.children)
+        CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), collected);
+    return Made(std::move(collected));
+}
+
+std::shared_ptr<Renderer::Preparations> Renderer::Made(Collected collected) {
+    if (collected.jobs.empty()) return nullptr;
+    return std::make_shared<Preparations>(std::move(collected.jobs), collected.bytes);
 }
 
 void Renderer::Preparations::Make() {
@@ -140,18 +158,10 @@ void Renderer::Preparations::MakeOnPool() {
     RowBands::Run(int(threads), 1, [this](int, int) { Make(); });
 }
 
-std::vector<std::function<void()>> Renderer::HiddenPreparations(const DisplayObject& object, QSize stageSize) {
-    std::vector<std::function<void()>> jobs;
-    const QTransform toDevice = object.ConcatenatedMatrix();
-    for (const auto& child : object.children)
-        CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), jobs);
-    return jobs;
-}
-
 // Follows Draw: the same transforms, and the part of the stage each drawing can show. What is
 // drawn into a layer or a kept picture of its own is left to the drawing.
 void Renderer::CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
-                                   std::optional<QRect> view, std::vector<std::function<void()>>& jobs) {
+                                   std::optional<QRect> view, Collected& collected) {
     const auto placed = Placed(object, parentToDevice, parentAlpha);
     if (!placed) return;
     const auto& [toDevice, accumulated] = *placed;
@@ -166,8 +176,11 @@ void Renderer::CollectPreparations(const DisplayObject& object, const QTransform
                                            QPoint(NearestPixel(mapped.right()) - 1, NearestPixel(mapped.bottom()) - 1)));
         }
     }
-    if (auto job = object.PreparePixels(toDevice, view)) jobs.push_back(std::move(job));
-    for (const auto& child : object.children) CollectPreparations(*child, toDevice, accumulated, view, jobs);
+    if (auto job = object.PreparePixels(toDevice, view)) {
+        collected.jobs.push_back(std::move(job));
+        collected.bytes += PreparedBytes(object, toDevice, view);
+    }
+    for (const auto& child : object.children) CollectPreparations(*child, toDevice, accumulated, view, collected);
 }
 
 void Renderer::DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

@@ -42,26 +42,31 @@ public:
     // accumulated opacity.
     static void Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
                      double parentAlpha);
-    // Makes, on the pixel threads at once, the pictures that drawing the children of `stage`
-    // onto it would make one after the other; the drawing then finds them.
-    static void Prepare(const DisplayObject& stage, QSize stageSize);
-    // The same for the children of `object`, hidden, as if it were shown where it stands.
+    class Preparations;
+    // The pictures that drawing the children of `stage` onto it would make one after the other,
+    // for the pixel threads to make at once before the drawing, which then finds them; null
+    // when there are none.
+    static std::shared_ptr<Preparations> Preparation(const DisplayObject& stage, QSize stageSize);
+    // Makes, on the pixel threads at once, the pictures that drawing the children of `object`,
+    // hidden, would make if it were shown where it stands.
     static void PrepareHidden(const DisplayObject& object, QSize stageSize);
     // The pictures PrepareHidden makes, for threads to make together; null when there are none.
     // Until all are made, nothing may draw the object or let go of its pictures.
-    class Preparations;
     static std::shared_ptr<Preparations> HiddenPreparation(const DisplayObject& object, QSize stageSize);
 
     class Preparations {
     public:
-        explicit Preparations(std::vector<std::function<void()>> jobs) : jobs(std::move(jobs)) {}
+        Preparations(std::vector<std::function<void()>> jobs, qsizetype bytes) : jobs(std::move(jobs)), bytes(bytes) {}
         // Makes the pictures nobody has begun, one after the other, until none is left.
         void Make();
         // The same on the pixel threads at once.
         void MakeOnPool();
+        // About how many bytes the pictures will hold, so that room can be made for them first.
+        qsizetype Bytes() const { return bytes; }
 
     private:
         std::vector<std::function<void()>> jobs;
+        qsizetype bytes;
         std::atomic<size_t> next{0};
     };
 
@@ -73,9 +78,13 @@ private:
     };
     static std::optional<Placement> Placed(const DisplayObject& object, const QTransform& parentToDevice,
                                            double parentAlpha);
+    struct Collected {
+        std::vector<std::function<void()>> jobs;
+        qsizetype bytes = 0;
+    };
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
-                                    std::optional<QRect> view, std::vector<std::function<void()>>& jobs);
-    static std::vector<std::function<void()>> HiddenPreparations(const DisplayObject& object, QSize stageSize);
+                                    std::optional<QRect> view, Collected& collected);
+    static std::shared_ptr<Preparations> Made(Collected collected);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
     static void DrawOwn(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,

@@ -213,7 +213,14 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
     };
     if (aheadObject && (ShowsObject(*aheadObject) || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
         FinishAhead();
-    if (!inside.isEmpty()) Renderer::Prepare(*this, QSize(width, height));
+    if (!inside.isEmpty()) {
+        if (const auto preparations = Renderer::Preparation(*this, QSize(width, height))) {
+            // Room first: a screen that arrives while the one left a moment ago still keeps its
+            // pictures would otherwise hold both at once.
+            ReleaseHiddenPixels(preparations->Bytes());
+            preparations->MakeOnPool();
+        }
+    }
     widerUsed = false;
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());
@@ -224,9 +231,11 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
     DispatchEvent(FRAME_RENDERED);
 }
 
-void Stage::ReleaseHiddenPixels() {
+void Stage::ReleaseHiddenPixels(qsizetype coming) {
     Clock& clock = Clock::Current();
     KeptTally tally;
+    // The pictures being made ahead are not looked at while a thread makes them.
+    tally.bytes = coming + (aheadJobs ? aheadJobs->Bytes() : 0);
     for (const auto& child : children) ReleaseHiddenPixels(*child, true, clock.Now(), tally, aheadObject);
     const qsizetype limit = KeptPixelLimit();
     if (tally.bytes > limit) {
@@ -309,6 +318,7 @@ void Stage::PrepareAhead(const DisplayObject& object) {
     aheadJobs = Renderer::HiddenPreparation(object, QSize(width, height));
     if (!aheadJobs) return;
     aheadObject = &object;
+    ReleaseHiddenPixels();
     ahead = std::async(std::launch::async, [jobs = aheadJobs] { jobs->Make(); });
 }
 

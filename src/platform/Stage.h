@@ -102,9 +102,10 @@ private:
     void DeliverMouse(const EventType<MouseEvent>& type, QPointF point, DisplayObject* target, double wheel = 0);
     // Draws the part of the stage that starts at `origin` into `part`.
     void RenderPart(QImage& part, QPoint origin);
-    // Lets go of the kept pictures of what has been hidden KEEP_HIDDEN_SECONDS, and calls itself
-    // again when the next of the rest is due, so a still screen lets go as well.
-    void ReleaseHiddenPixels();
+    // Lets go of the kept pictures of what has been hidden KEEP_HIDDEN_SECONDS, and of other
+    // hidden ones while those kept and `coming` bytes about to be made would pass the limit;
+    // calls itself again when the next of the rest is due, so a still screen lets go as well.
+    void ReleaseHiddenPixels(qsizetype coming = 0);
     // What a walk over the tree finds: the bytes of the pictures kept (KeptPixelBytes), the
     // hidden objects that hold some, and when the next of those is due to go.
     struct KeptTally {

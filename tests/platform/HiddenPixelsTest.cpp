@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,6 +40,26 @@ Screen AddScreen(Stage& stage) {
     screen.keepers = {art, turned, group};
     return screen;
 }
+
+// Content whose picture, made before the frame that draws it, would be the whole of `area`
+// (turned art is kept whole); the making only notes whether `other` still held its pictures
+// the first time it ran.
+class Arriving : public DisplayObject {
+public:
+    Arriving(QRectF area, const DisplayObject& other) : area(area), other(other) {}
+    QRectF ContentBounds() const override { return area; }
+    std::function<void()> PreparePixels(const QTransform&, const std::optional<QRect>&) const override {
+        return [this] {
+            int unknown = -1;
+            otherHeldWhileMade.compare_exchange_strong(unknown, other.HoldsKeptPixels() ? 1 : 0);
+        };
+    }
+    mutable std::atomic<int> otherHeldWhileMade{-1};
+
+private:
+    QRectF area;
+    const DisplayObject& other;
+};
 
 const std::vector<bool> ALL = {true, true, true};
 const std::vector<bool> NONE = {false, false, false};
@@ -188,6 +212,50 @@ TEST_F(HiddenPixelsTest, AQuickRoundOfScreensKeepsNoMoreThanTheLimitTheLatestLef
     }
     EXPECT_LE(kept, limit);
     EXPECT_LT(clock.Now(), Stage::KEEP_HIDDEN_SECONDS);
+}
+
+// A screen arrives, drawn by a frame or made ahead behind a fade, while one left a moment ago
+// still keeps its pictures: when both would pass the limit, the hidden one lets go before the
+// new pictures are made, not after, so the two are never held at once.
+TEST_F(HiddenPixelsTest, PicturesAboutToBeMadeMakeRoomFirstWhenTheyWouldPassTheLimit) {
+    struct Case {
+        const char* name;
+        bool ahead;
+        // The arriving picture's side, as a share of what the limit leaves beside the hidden one.
+        double share;
+        bool hiddenKeeps;
+    };
+    for (const Case& c : {Case{"drawn, past the limit", false, 1.5, false}, Case{"drawn, within it", false, 0.5, true},
+                          Case{"ahead, past the limit", true, 1.5, false}, Case{"ahead, within it", true, 0.5, true}}) {
+        SCOPED_TRACE(c.name);
+        Stage caseStage{80, 50};
+        auto* left = caseStage.AddChild(std::make_unique<DisplayObject>());
+        left->AddChild(std::make_unique<Swatch>(0x336699, QRectF(0, 0, 2000, 1000)));
+        left->SetCacheAsBitmap(true);
+        QImage part(80, 50, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < 3; ++i) {
+            clock.Advance(1.0 / 60);
+            caseStage.RenderTo(part);
+        }
+        left->SetVisible(false);
+        caseStage.RenderTo(part);
+        ASSERT_TRUE(left->HoldsKeptPixels());
+        const double room = double(caseStage.KeptPixelLimit() - left->KeptPixelBytes()) / 4;
+        const double side = std::sqrt(room * c.share);
+        auto* screen = caseStage.AddChild(std::make_unique<DisplayObject>());
+        screen->SetVisible(false);
+        auto* arriving = screen->AddChild(std::make_unique<Arriving>(QRectF(0, 0, side, side), *left));
+        arriving->SetRotation(90);
+        if (c.ahead) {
+            caseStage.PrepareAhead(*screen);
+            EXPECT_EQ(left->HoldsKeptPixels(), c.hiddenKeeps) << "as the making begins";
+        }
+        screen->SetVisible(true);
+        clock.Advance(1.0 / 60);
+        caseStage.RenderTo(part);
+        EXPECT_EQ(arriving->otherHeldWhileMade.load(), c.hiddenKeeps ? 1 : 0);
+        EXPECT_EQ(left->HoldsKeptPixels(), c.hiddenKeeps);
+    }
 }
 
 }  // namespace
