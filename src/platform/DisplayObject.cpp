@@ -305,6 +305,12 @@ void DisplayObject::SetCacheAsBitmap(bool value) {
     Invalidate();
 }
 
+void DisplayObject::SetDrawnWholeWhileTweened(bool value) {
+    drawnWholeWhileTweened = value;
+    kept.reset();
+    Invalidate();
+}
+
 void DisplayObject::ReleaseKeptPixels() const { kept.reset(); }
 
 bool DisplayObject::HoldsKeptPixels() const { return kept && !kept->image.isNull(); }

@@ -144,6 +144,11 @@ public:
     // in it changes or it is shown at another scale: for a group that rarely changes while the
     // scene beneath it moves every frame.
     void SetCacheAsBitmap(bool value);
+    // While its own scale or opacity differs from 1 (an opening that pops it up), draws the
+    // object and its children as one picture of them at scale 1, scaled and faded: its parts are
+    // not each resampled and faded every frame. At rest it is drawn as it is and the picture let
+    // go. For a group with no content of its own.
+    void SetDrawnWholeWhileTweened(bool value);
     // Draws the object and its children only inside a rectangle of its own space; a null
     // rectangle draws everything.
     void SetClipRect(const QRectF& local);
@@ -199,6 +204,7 @@ private:
     std::vector<std::shared_ptr<Filter>> filters;
     QRectF clipRect;
     bool cacheAsBitmap = false;
+    bool drawnWholeWhileTweened = false;
     mutable std::unique_ptr<KeptPicture> kept;
     // Counts every change to the object or anything in it, so a kept picture knows it is stale.
     mutable std::uint64_t drawVersion = 0;

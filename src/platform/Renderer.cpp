@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // Drawn as it is: no blend mode, filter or colour transform.
@@ -77,6 +78,15 @@ bool ScreenShownPixels(const DisplayObject& object, QPainter& painter, const QTr
     ScreenBlend(*target, part, shown.topLeft(), accumulated);
     return true;
 }
+
+// Where a picture of the object and its children drawn through `shape` lies, with room for
+// antialiased edges and glyphs that reach past the bounds.
+QRect KeptArea(const DisplayObject& object, const QTransform& shape) {
+    return shape.mapRect(object.GetBounds(&object)).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+// A scale or opacity of 1, give or take the rounding of an eased value that ends there.
+bool AtRest(double value) { return std::abs(value - 1) < 1e-9; }
 
 // A part of the stage drawn on its own moves the transform by whole pixels, which leaves the
 // fraction a few units of the last place apart: still the same picture.
@@ -162,7 +172,20 @@ void Renderer::Preparations::MakeOnPool() {
 // drawn into a layer or a kept picture of its own is left to the drawing.
 void Renderer::CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
                                    std::optional<QRect> view, Collected& collected) {
-    const auto placed = Placed(object, parentToDevice, parentAlpha);
+    auto placed = Placed(object, parentToDevice, parentAlpha);
+    // Drawn whole, it is drawn at scale 1 however it stands now, and an opening that pops it up
+    // starts it unseen: what it holds is prepared as it will be drawn into its picture.
+    if (object.drawnWholeWhileTweened && object.visible && object.scaleX != 0 && object.scaleY != 0 &&
+        object.ContentBounds().isNull()) {
+        const QTransform rest = QTransform::fromScale(1 / object.scaleX, 1 / object.scaleY) * object.Matrix();
+        placed = Placement{rest * parentToDevice, 1};
+        // Its picture is made by the drawing, but held beside what is prepared here.
+        const bool tweened = !AtRest(object.scaleX) || !AtRest(object.scaleY) || !AtRest(object.alpha);
+        if (!object.HoldsKeptPixels() && (tweened || !object.IsShown())) {
+            const QRect area = KeptArea(object, placed->toDevice);
+            collected.bytes += qsizetype(area.width()) * area.height() * 4;
+        }
+    }
     if (!placed) return;
     const auto& [toDevice, accumulated] = *placed;
     if (!Plain(object) || object.cacheAsBitmap) return;
@@ -189,6 +212,7 @@ void Renderer::DrawBody(const DisplayObject& object, QPainter& painter, const QT
         DrawLayer(object, painter, toDevice, accumulated);
         return;
     }
+    if (object.drawnWholeWhileTweened && DrawWhole(object, painter, toDevice, accumulated)) return;
     if (object.cacheAsBitmap && DrawKept(object, painter, toDevice, accumulated)) return;
     DrawOwn(object, painter, toDevice, accumulated);
 }
@@ -274,19 +298,7 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         c.seenVersion = object.drawVersion;
         c.seenShape = shape;
         if (!settled && !arrivingFaded) return false;
-        // Room for antialiased edges and glyphs that reach past the bounds.
-        const QRect area = shape.mapRect(object.GetBounds(&object)).toAlignedRect().adjusted(-2, -2, 2, 2);
-        if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
-        bool cleared = false;
-        c.image = NewPixelImage(area.width(), area.height(), &cleared);
-        if (!cleared) c.image.fill(Qt::transparent);
-        QPainter own(&c.image);
-        own.setRenderHints(painter.renderHints());
-        DrawOwn(object, own, shape * QTransform::fromTranslate(-area.left(), -area.top()), 1);
-        own.end();
-        c.spans.emplace(c.image);
-        c.shape = shape;
-        c.offset = area.topLeft();
+        if (!MakeKept(object, painter, shape, c)) return false;
         c.version = object.drawVersion;
         // The picture rounds a little differently from the drawing it replaces: where that
         // drawing still shows, it is drawn again from the picture.
@@ -295,5 +307,60 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
     painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
     painter.setOpacity(accumulated);
     if (!BlitImage(painter, c.image, &*c.spans)) painter.drawImage(QPointF(0, 0), c.image);
+    return true;
+}
+
+bool Renderer::MakeKept(const DisplayObject& object, const QPainter& painter, const QTransform& shape,
+                        KeptPicture& c) {
+    const QRect area = KeptArea(object, shape);
+    if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
+    bool cleared = false;
+    c.image = NewPixelImage(area.width(), area.height(), &cleared);
+    if (!cleared) c.image.fill(Qt::transparent);
+    QPainter own(&c.image);
+    own.setRenderHints(painter.renderHints());
+    DrawOwn(object, own, shape * QTransform::fromTranslate(-area.left(), -area.top()), 1);
+    own.end();
+    c.spans.emplace(c.image);
+    c.shape = shape;
+    c.offset = area.topLeft();
+    return true;
+}
+
+bool Renderer::DrawWhole(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                         double accumulated) {
+    const bool unscaled = AtRest(object.scaleX) && AtRest(object.scaleY);
+    if (unscaled && AtRest(object.alpha)) {
+        if (!object.cacheAsBitmap) object.kept.reset();
+        return false;
+    }
+    if (!object.ContentBounds().isNull() || !dynamic_cast<QImage*>(painter.device())) return false;
+    // Where it is drawn at scale 1: the object's own scale is the first step of its transform.
+    const QTransform rest = QTransform::fromScale(1 / object.scaleX, 1 / object.scaleY) * toDevice;
+    const QPoint move(int(std::floor(rest.dx() + 1e-6)), int(std::floor(rest.dy() + 1e-6)));
+    const QTransform shape = rest * QTransform::fromTranslate(-move.x(), -move.y());
+    // Its own version counts its own moves and fades, which leave the picture as it is.
+    std::uint64_t inside = object.children.size();
+    for (const auto& child : object.children)
+        inside = inside * 1000003u ^ (reinterpret_cast<std::uintptr_t>(child.get()) + child->drawVersion);
+    if (!object.kept) object.kept = std::make_unique<KeptPicture>();
+    KeptPicture& c = *object.kept;
+    if (c.image.isNull() || c.version != inside || !SameShape(c.shape, shape)) {
+        c.image = QImage();
+        c.spans.reset();
+        if (!MakeKept(object, painter, shape, c)) return false;
+        c.version = inside;
+    }
+    painter.save();
+    painter.setOpacity(accumulated);
+    if (unscaled) {
+        painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
+        if (!BlitImage(painter, c.image, &*c.spans)) painter.drawImage(QPointF(0, 0), c.image);
+    } else {
+        painter.setTransform(QTransform::fromTranslate(c.offset.x(), c.offset.y()) * shape.inverted() * toDevice);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPointF(0, 0), c.image);
+    }
+    painter.restore();
     return true;
 }

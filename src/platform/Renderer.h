@@ -93,4 +93,10 @@ private:
                           double accumulated);
     static bool DrawKept(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
+    static bool DrawWhole(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
+                          double accumulated);
+    // Makes `c` the picture of the object drawn through `shape`, moved so that its pixels start
+    // at whole ones; false, leaving it empty, when it cannot be kept.
+    static bool MakeKept(const DisplayObject& object, const QPainter& painter, const QTransform& shape,
+                         KeptPicture& c);
 };

@@ -2,12 +2,14 @@
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
 #include "platform/Fonts.h"
+#include "platform/Renderer.h"
 #include "platform/Swatch.h"
 #include "platform/TextField.h"
 #include "support/PixelFixtures.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,97 @@ TEST(CacheAsBitmap, AnObjectArrivingFadedIsKeptAtOnceAndLooksAsItsDrawingWould) 
             EXPECT_LE(WorstDifference(Render(keptRoot), Render(plainRoot)), 1) << c.name << " at " << alpha;
             EXPECT_EQ(keptRoot.GetChildAt(0)->HoldsKeptPixels(), alpha != 1) << c.name << " at " << alpha;
         }
+}
+
+// A smooth picture, as photos are: resampled two ways, noise would differ everywhere.
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(40 + 8 * x, 200 - 6 * y, 90 + 3 * (x + y)));
+    return image;
+}
+
+// A flat colour beside a picture, apart so that fading them one by one or together is the same,
+// with the drawings of the colour counted.
+struct CountedSwatch : Swatch {
+    using Swatch::Swatch;
+    mutable int drawn = 0;
+    void DrawContent(QPainter& painter) const override {
+        ++drawn;
+        Swatch::DrawContent(painter);
+    }
+};
+
+DisplayObject* AddPoppingGroup(DisplayObject& root, bool whole, CountedSwatch** swatch = nullptr) {
+    auto* group = root.AddChild(std::make_unique<DisplayObject>());
+    auto* flat = group->AddChild(std::make_unique<CountedSwatch>(0x336699, QRectF(-28, -10, 24, 20)));
+    AddBitmap(*group, Gradient(24, 18))->SetPosition(3, -9);
+    group->SetPosition(31.3, 23.6);
+    group->SetDrawnWholeWhileTweened(whole);
+    if (swatch) *swatch = flat;
+    return group;
+}
+
+// Scaled or faded, the group is drawn from one picture of it at scale 1, made once, and looks as
+// its parts drawn one by one would, but for the resampling; at rest it is drawn as it is.
+TEST(DrawnWholeWhileTweened, APoppingGroupIsDrawnFromOnePictureAndLooksAsItsPartsDrawnDirectly) {
+    struct Pose {
+        double scale, alpha;
+    };
+    const Pose opening[] = {{0.8, 0.2}, {0.9, 0.6}, {1.08, 1}, {1.02, 1}, {1, 0.5}};
+    constexpr int RESAMPLED = 8;
+    DisplayObject wholeRoot, plainRoot;
+    CountedSwatch* swatch = nullptr;
+    DisplayObject* whole = AddPoppingGroup(wholeRoot, true, &swatch);
+    DisplayObject* plain = AddPoppingGroup(plainRoot, false);
+    for (const Pose& pose : opening) {
+        for (DisplayObject* group : {whole, plain}) {
+            group->SetScale(pose.scale);
+            group->SetAlpha(pose.alpha);
+        }
+        const QImage drawn = Render(wholeRoot), direct = Render(plainRoot);
+        // Edges resample differently; inside the parts and away from them it is the same, but for
+        // the rounding of a picture resampled by itself (a scaled picture at full opacity is
+        // moved to whole pixels).
+        QRegion edges;
+        for (int i = 0; i < whole->NumChildren(); ++i) {
+            const QRect part = whole->GetChildAt(i)->GetBounds(&wholeRoot).toAlignedRect();
+            const QRect inside = part.adjusted(2, 2, -2, -2);
+            EXPECT_LE(WorstDifference(drawn.copy(inside), direct.copy(inside)), RESAMPLED)
+                << "part " << i << " at " << pose.scale << ", " << pose.alpha;
+            edges += QRegion(part.adjusted(-2, -2, 2, 2)) - inside;
+        }
+        const QRegion apart = QRegion(drawn.rect()) - edges;
+        for (const QRect& r : apart)
+            EXPECT_LE(WorstDifference(drawn.copy(r), direct.copy(r)), RESAMPLED) << pose.scale << ", " << pose.alpha;
+        EXPECT_TRUE(whole->HoldsKeptPixels()) << pose.scale << ", " << pose.alpha;
+    }
+    EXPECT_EQ(swatch->drawn, 1);
+    for (DisplayObject* group : {whole, plain}) group->SetAlpha(1);
+    EXPECT_EQ(WorstDifference(Render(wholeRoot), Render(plainRoot)), 0);
+    EXPECT_FALSE(whole->HoldsKeptPixels());
+}
+
+// An opening starts unseen and small: what the group holds is made ahead at scale 1, where its
+// picture draws it, and as large as for the group shown at rest.
+TEST(DrawnWholeWhileTweened, PreparingAheadMakesTheArtOfAnUnseenGroupAtScaleOne) {
+    // The art prepared in a group that pops up, and in one shown at rest, for comparison.
+    qsizetype prepared[2] = {};
+    for (const bool popping : {true, false}) {
+        DisplayObject root;
+        auto* group = root.AddChild(std::make_unique<DisplayObject>());
+        const auto* art = group->AddChild(std::make_unique<ArtShape>("fixture", "square"));
+        group->SetPosition(20, 15);
+        if (popping) {
+            group->SetScale(0.8);
+            group->SetAlpha(0);
+        }
+        group->SetDrawnWholeWhileTweened(popping);
+        Renderer::PrepareHidden(root, {64, 48});
+        prepared[popping] = art->KeptPixelBytes();
+    }
+    EXPECT_GT(prepared[false], 0);
+    EXPECT_EQ(prepared[true], prepared[false]);
 }
 
 QImage Opaque(QImage image) {

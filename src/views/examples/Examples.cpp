@@ -118,6 +118,9 @@ Examples::Examples(LumavoState* lumavoState)
     : Page(lumavoState, {.view = LumavoState::EXAMPLES_VIEW, .preparedAhead = true, .fadeEnd = FadeEnd::Own,
                          .bokehStage = BOKEH_STAGE, .bokehSide = Side::Shorter}) {
     Build(Declaration());
+    // Each pops up as one picture: its shadow, picture and frame resampled and faded apart cost
+    // three times as much, frame after frame of the opening.
+    for (Clip* example : example_mc) example->SetDrawnWholeWhileTweened(true);
     for (int frame = 1; frame <= OPENING_FRAMES; ++frame) {
         content_mc->AddFrameScript(frame, [this, frame] {
             const int t = frame - 1;
