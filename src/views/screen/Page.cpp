@@ -56,6 +56,9 @@ void Page::ListenToClose() {
     if (!built.close.clip) return;
     lumavoState->WhenOnStage([this](Stage& stage) {
         if (!listening) return;
+        // A page left by another way than its own (the camera taken back directly) still
+        // listens: it must not come to answer one key twice.
+        built.close.Stop(&stage);
         built.close.Listen(&stage, [this] {
             if (built.close.clip->Visible()) Close();
         }, choices.anyKeyCloses);
