@@ -11,6 +11,7 @@
 #include "platform/RowBands.h"
 #include "platform/ScreenBlend.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 
 #include <QPainter>
 
@@ -85,6 +86,12 @@ QRect KeptArea(const DisplayObject& object, const QTransform& shape) {
     return shape.mapRect(object.GetBounds(&object)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+// The whole pixels a kept picture is moved by; the rest of the transform is its shape. A whole
+// pixel that comes out a hair below itself stays that pixel.
+QPoint WholeMove(const QTransform& toDevice) {
+    return {int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6))};
+}
+
 // A scale or opacity of 1, give or take the rounding of an eased value that ends there.
 bool AtRest(double value) { return std::abs(value - 1) < 1e-9; }
 
@@ -134,7 +141,7 @@ void Renderer::Draw(const DisplayObject& object, QPainter& painter, const QTrans
 std::shared_ptr<Renderer::Preparations> Renderer::Preparation(const DisplayObject& stage, QSize stageSize) {
     Collected collected;
     for (const auto& child : stage.children)
-        CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), collected);
+        CollectPreparations(*child, {}, 1, QRect(QPoint(0, 0), stageSize), true, collected);
     return Made(std::move(collected));
 }
 
@@ -145,8 +152,10 @@ void Renderer::PrepareHidden(const DisplayObject& object, QSize stageSize) {
 std::shared_ptr<Renderer::Preparations> Renderer::HiddenPreparation(const DisplayObject& object, QSize stageSize) {
     Collected collected;
     const QTransform toDevice = object.ConcatenatedMatrix();
+    bool unclipped = true;
+    for (const DisplayObject* at = &object; at; at = at->parent) unclipped = unclipped && at->clipRect.isNull();
     for (const auto& child : object.children)
-        CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), collected);
+        CollectPreparations(*child, toDevice, 1, QRect(QPoint(0, 0), stageSize), unclipped, collected);
     return Made(std::move(collected));
 }
 
@@ -171,7 +180,7 @@ void Renderer::Preparations::MakeOnPool() {
 // Follows Draw: the same transforms, and the part of the stage each drawing can show. What is
 // drawn into a layer or a kept picture of its own is left to the drawing.
 void Renderer::CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
-                                   std::optional<QRect> view, Collected& collected) {
+                                   std::optional<QRect> view, bool unclipped, Collected& collected) {
     auto placed = Placed(object, parentToDevice, parentAlpha);
     // Drawn whole, it is drawn at scale 1 however it stands now, and an opening that pops it up
     // starts it unseen: what it holds is prepared as it will be drawn into its picture.
@@ -181,6 +190,8 @@ void Renderer::CollectPreparations(const DisplayObject& object, const QTransform
         placed = Placement{rest * parentToDevice, 1};
         // Its picture is made by the drawing, but held beside what is prepared here.
         const bool tweened = !AtRest(object.scaleX) || !AtRest(object.scaleY) || !AtRest(object.alpha);
+        // What it holds is drawn into its picture, not onto the stage.
+        if (tweened) unclipped = false;
         if (!object.HoldsKeptPixels() && (tweened || !object.IsShown())) {
             const QRect area = KeptArea(object, placed->toDevice);
             collected.bytes += qsizetype(area.width()) * area.height() * 4;
@@ -188,8 +199,13 @@ void Renderer::CollectPreparations(const DisplayObject& object, const QTransform
     }
     if (!placed) return;
     const auto& [toDevice, accumulated] = *placed;
-    if (!Plain(object) || object.cacheAsBitmap) return;
+    if (!Plain(object)) return;
+    if (object.cacheAsBitmap) {
+        if (unclipped && object.clipRect.isNull()) CollectKept(object, toDevice, collected);
+        return;
+    }
     if (!object.clipRect.isNull()) {
+        unclipped = false;
         // As DrawLimitScope sets it: known only for an unturned clip.
         if (toDevice.type() > QTransform::TxScale || !view) {
             view.reset();
@@ -203,7 +219,36 @@ void Renderer::CollectPreparations(const DisplayObject& object, const QTransform
         collected.jobs.push_back(std::move(job));
         collected.bytes += PreparedBytes(object, toDevice, view);
     }
-    for (const auto& child : object.children) CollectPreparations(*child, toDevice, accumulated, view, collected);
+    for (const auto& child : object.children)
+        CollectPreparations(*child, toDevice, accumulated, view, unclipped, collected);
+}
+
+// Text is the slowest content to draw, glyph path by glyph path when large, and draws on any
+// thread; the picture of other content is left to the drawing, which may share what it draws
+// from. Made when DrawKept would make it in this frame: on its first showing, arriving on a
+// screen, or once it holds still.
+void Renderer::CollectKept(const DisplayObject& object, const QTransform& toDevice, Collected& collected) {
+    if (!object.children.empty() || !dynamic_cast<const TextField*>(&object)) return;
+    const QPoint move = WholeMove(toDevice);
+    const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
+    if (!object.kept) object.kept = std::make_unique<KeptPicture>();
+    KeptPicture& c = *object.kept;
+    if (!c.image.isNull() && c.version == object.drawVersion && SameShape(c.shape, shape)) return;
+    const bool settled = c.seen && c.seenVersion == object.drawVersion && SameShape(c.seenShape, shape);
+    if (c.seen && !settled) return;
+    const QRect area = KeptArea(object, shape);
+    if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return;
+    collected.bytes += qsizetype(area.width()) * area.height() * 4;
+    collected.jobs.push_back([&object, &c, shape, version = object.drawVersion, shownDrawn = c.seen] {
+        c.image = QImage();
+        c.spans.reset();
+        if (!MakeKept(object, STAGE_HINTS, shape, c)) return;
+        c.version = version;
+        c.seen = true;
+        c.seenVersion = version;
+        c.seenShape = shape;
+        c.noteWhenShown = shownDrawn;
+    });
 }
 
 void Renderer::DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
@@ -280,14 +325,18 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         !dynamic_cast<QImage*>(painter.device()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    // A whole pixel that comes out a hair below itself stays that pixel.
-    const QPoint move(int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6)));
+    const QPoint move = WholeMove(toDevice);
     const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
     if (!object.kept) object.kept = std::make_unique<KeptPicture>();
     KeptPicture& c = *object.kept;
+    Stage* stage = object.GetStage();
     if (c.image.isNull() || c.version != object.drawVersion || !SameShape(c.shape, shape)) {
         c.image = QImage();
         c.spans.reset();
+        // An earlier part of this frame drew it as it is, so the rest of the frame does: seen
+        // by that part, it would otherwise count as holding still and be drawn twice.
+        const std::uint64_t frame = stage ? stage->FrameNumber() : 0;
+        if (frame != 0 && c.seen && c.seenFrame == frame) return false;
         // While it changes from frame to frame it is drawn as it is; kept once it holds still.
         // Faded, it is kept from its first drawing on: the painter draws faded text and images
         // its slow way, span by span through its thread pool, and the picture goes on faded
@@ -297,12 +346,17 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         c.seen = true;
         c.seenVersion = object.drawVersion;
         c.seenShape = shape;
+        c.seenFrame = frame;
         if (!settled && !arrivingFaded) return false;
-        if (!MakeKept(object, painter, shape, c)) return false;
+        if (!MakeKept(object, painter.renderHints(), shape, c)) return false;
         c.version = object.drawVersion;
-        // The picture rounds a little differently from the drawing it replaces: where that
-        // drawing still shows, it is drawn again from the picture.
-        if (Stage* stage = object.GetStage()) stage->NoteChange(&object);
+        c.noteWhenShown = true;
+    }
+    // The picture rounds a little differently from the drawing it replaces: where that drawing
+    // still shows, it is drawn again from the picture.
+    if (c.noteWhenShown) {
+        c.noteWhenShown = false;
+        if (stage) stage->NoteChange(&object);
     }
     painter.setTransform(QTransform::fromTranslate(move.x() + c.offset.x(), move.y() + c.offset.y()));
     painter.setOpacity(accumulated);
@@ -310,7 +364,7 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
     return true;
 }
 
-bool Renderer::MakeKept(const DisplayObject& object, const QPainter& painter, const QTransform& shape,
+bool Renderer::MakeKept(const DisplayObject& object, QPainter::RenderHints hints, const QTransform& shape,
                         KeptPicture& c) {
     const QRect area = KeptArea(object, shape);
     if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return false;
@@ -318,7 +372,7 @@ bool Renderer::MakeKept(const DisplayObject& object, const QPainter& painter, co
     c.image = NewPixelImage(area.width(), area.height(), &cleared);
     if (!cleared) c.image.fill(Qt::transparent);
     QPainter own(&c.image);
-    own.setRenderHints(painter.renderHints());
+    own.setRenderHints(hints);
     DrawOwn(object, own, shape * QTransform::fromTranslate(-area.left(), -area.top()), 1);
     own.end();
     c.spans.emplace(c.image);
@@ -337,7 +391,7 @@ bool Renderer::DrawWhole(const DisplayObject& object, QPainter& painter, const Q
     if (!object.ContentBounds().isNull() || !dynamic_cast<QImage*>(painter.device())) return false;
     // Where it is drawn at scale 1: the object's own scale is the first step of its transform.
     const QTransform rest = QTransform::fromScale(1 / object.scaleX, 1 / object.scaleY) * toDevice;
-    const QPoint move(int(std::floor(rest.dx() + 1e-6)), int(std::floor(rest.dy() + 1e-6)));
+    const QPoint move = WholeMove(rest);
     const QTransform shape = rest * QTransform::fromTranslate(-move.x(), -move.y());
     // Its own version counts its own moves and fades, which leave the picture as it is.
     std::uint64_t inside = object.children.size();
@@ -348,7 +402,7 @@ bool Renderer::DrawWhole(const DisplayObject& object, QPainter& painter, const Q
     if (c.image.isNull() || c.version != inside || !SameShape(c.shape, shape)) {
         c.image = QImage();
         c.spans.reset();
-        if (!MakeKept(object, painter, shape, c)) return false;
+        if (!MakeKept(object, painter.renderHints(), shape, c)) return false;
         c.version = inside;
     }
     painter.save();

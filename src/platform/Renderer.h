@@ -3,6 +3,7 @@
 #include "platform/ImageSpans.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class DisplayObject;
-class QPainter;
 
 // The picture of an object and its children kept for a group drawn as one (SetCacheAsBitmap).
 // The node owns it so that it dies with the node; only the renderer reads or writes it.
@@ -30,6 +30,9 @@ struct KeptPicture {
     bool seen = false;
     QTransform seenShape;
     std::uint64_t seenVersion = 0;
+    std::uint64_t seenFrame = 0;  // the stage's frame number; 0 off the stage
+    // Made before the frame in place of a drawing that may still show beside it.
+    bool noteWhenShown = false;
 };
 
 // Draws the display tree. Nodes hold their state and draw only their own content; how the
@@ -38,6 +41,9 @@ struct KeptPicture {
 // is the one place that tells a picture (Bitmap) from other content.
 class Renderer {
 public:
+    // How the stage is drawn, and so how the pictures made for it ahead of a frame are.
+    static constexpr QPainter::RenderHints STAGE_HINTS =
+        QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
     // Draws `object` and its children; the painter carries the device transform and the
     // accumulated opacity.
     static void Draw(const DisplayObject& object, QPainter& painter, const QTransform& parentToDevice,
@@ -82,8 +88,12 @@ private:
         std::vector<std::function<void()>> jobs;
         qsizetype bytes = 0;
     };
+    // `unclipped`: the drawing reaches the object through a painter without a clip, as a kept
+    // picture needs.
     static void CollectPreparations(const DisplayObject& object, const QTransform& parentToDevice, double parentAlpha,
-                                    std::optional<QRect> view, Collected& collected);
+                                    std::optional<QRect> view, bool unclipped, Collected& collected);
+    // The picture DrawKept would make of a text kept as one, made by a job instead.
+    static void CollectKept(const DisplayObject& object, const QTransform& toDevice, Collected& collected);
     static std::shared_ptr<Preparations> Made(Collected collected);
     static void DrawBody(const DisplayObject& object, QPainter& painter, const QTransform& toDevice,
                          double accumulated);
@@ -97,6 +107,6 @@ private:
                           double accumulated);
     // Makes `c` the picture of the object drawn through `shape`, moved so that its pixels start
     // at whole ones; false, leaving it empty, when it cannot be kept.
-    static bool MakeKept(const DisplayObject& object, const QPainter& painter, const QTransform& shape,
+    static bool MakeKept(const DisplayObject& object, QPainter::RenderHints hints, const QTransform& shape,
                          KeptPicture& c);
 };

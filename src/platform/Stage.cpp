@@ -181,6 +181,7 @@ QRegion Stage::TakeChangedRegion() {
 }
 
 void Stage::RenderRegion(QImage& frame, const QRegion& region) {
+    ++frameNumber;
     const QRegion inside = region & frame.rect();
     // The painter puts a glyph that starts left of the image about a pixel off where a whole
     // drawing puts it (cuts at the other edges draw true), so a part that cuts text is drawn
@@ -193,23 +194,17 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
         for (const QRect& text : texts)
             if (text.intersects(r)) whole.setLeft(std::min(whole.left(), text.left()));
         whole &= frame.rect();
-        if (whole == r) {
-            QImage part(frame.bits() + r.top() * frame.bytesPerLine() + r.left() * 4, r.width(), r.height(),
-                        frame.bytesPerLine(), frame.format());
-            RenderPart(part, r.topLeft());
-            return;
-        }
-        if (wider.width() < whole.width() || wider.height() < whole.height() || wider.format() != frame.format()) {
-            const QSize size = whole.size().expandedTo(wider.size()).boundedTo(frame.size());
-            wider = QImage();
-            wider = QImage(size, frame.format());
-        }
-        widerUsed = true;
-        QImage larger(wider.bits(), whole.width(), whole.height(), wider.bytesPerLine(), wider.format());
-        RenderPart(larger, whole.topLeft());
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(frame.scanLine(y) + r.left() * 4,
-                        larger.constScanLine(y - whole.top()) + (r.left() - whole.left()) * 4, size_t(r.width()) * 4);
+        // Drawn wider in place, with what it covers beside the part put back: a buffer of the
+        // wider part's size would be written to for the first time, page by page, which costs
+        // more than the drawing.
+        const QRect beside(whole.topLeft(), QPoint(r.left() - 1, whole.bottom()));
+        const QImage besidePixels = beside.isValid() ? frame.copy(beside) : QImage();
+        QImage part(frame.bits() + whole.top() * frame.bytesPerLine() + whole.left() * 4, whole.width(),
+                    whole.height(), frame.bytesPerLine(), frame.format());
+        RenderPart(part, whole.topLeft());
+        for (int y = 0; y < besidePixels.height(); ++y)
+            std::memcpy(frame.scanLine(beside.top() + y) + beside.left() * 4, besidePixels.constScanLine(y),
+                        size_t(beside.width()) * 4);
     };
     if (aheadObject && (ShowsObject(*aheadObject) || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
         FinishAhead();
@@ -221,12 +216,10 @@ void Stage::RenderRegion(QImage& frame, const QRegion& region) {
             preparations->MakeOnPool();
         }
     }
-    widerUsed = false;
     if (inside.rectCount() > MAX_PARTS)
         draw(inside.boundingRect());
     else
         for (const QRect& r : inside) draw(r);
-    if (!widerUsed) wider = QImage();
     ReleaseHiddenPixels();
     DispatchEvent(FRAME_RENDERED);
 }
@@ -297,7 +290,7 @@ void Stage::RenderPart(QImage& part, QPoint origin) {
         std::fill(row, row + part.width(), QRgb(0xff000000));
     }
     QPainter painter(&part);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(Renderer::STAGE_HINTS);
     // Pictures keep what the whole stage shows of them, not just this part.
     const StageViewScope view(painter, QRect(-origin, QSize(width, height)));
     const QTransform toPart = QTransform::fromTranslate(-origin.x(), -origin.y());

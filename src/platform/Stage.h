@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRegion>
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     // pixels outside it are not touched.
     void RenderRegion(QImage& frame, const QRegion& region);
     void RenderTo(QImage& target);
+    // Counts the drawn frames from 1, so that drawing can tell the parts of one frame apart
+    // from the frames that follow.
+    std::uint64_t FrameNumber() const { return frameNumber; }
     QImage Snapshot();
 
     // Called by dying objects so that no pending press points at them.
@@ -121,6 +125,7 @@ private:
     int width;
     int height;
     bool allChanged = true;
+    std::uint64_t frameNumber = 0;
     // Each changed object with the stage pixels it covered before its first change.
     std::unordered_map<const DisplayObject*, QRect> changedObjects;
     // Places left by objects that are gone.
@@ -132,11 +137,6 @@ private:
     // The clock the next release waits on, and when it is due.
     Clock* releaseClock = nullptr;
     double releaseDue = 0;
-    // Where parts drawn wider than themselves are drawn, kept while frame after frame has such
-    // parts (text moving over a still screen): a new buffer each time is written to the memory
-    // for the first time, page by page, which costs more than the drawing.
-    QImage wider;
-    bool widerUsed = false;
     // The hidden object whose pictures are being made ahead, and that work.
     const DisplayObject* aheadObject = nullptr;
     std::shared_ptr<Renderer::Preparations> aheadJobs;

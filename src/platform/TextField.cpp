@@ -27,6 +27,8 @@ TextField::TextField() { SetMouseEnabled(false); }
 TextField::~TextField() = default;
 
 void TextField::SetText(const QString& value) {
+    // The same text again leaves the field as it is, and any picture kept of it still right.
+    if (value == text && defaultTextFormat == textFormat) return;
     Invalidate();
     text = value;
     textFormat = defaultTextFormat;

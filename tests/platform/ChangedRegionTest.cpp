@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -113,8 +115,8 @@ TEST(ChangedRegionDrawing, AStripThroughTextDrawsTheTextAsTheWholeStageDoes) {
         EXPECT_EQ(changed, 0) << "of the " << strip.width() << "x" << strip.height() << " strips";
     }
 }
-// Parts drawn wider than themselves share room kept from one frame to the next: strips through
-// the text at different heights, each narrower than the last, still draw as the whole stage.
+// Parts drawn wider than themselves, frame after frame: strips through the text at different
+// heights, each narrower than the last, still draw as the whole stage and touch nothing beside.
 TEST(ChangedRegionDrawing, NarrowingStripsThroughTextOneFrameAfterAnotherDrawAsTheWholeStage) {
     Stage stage(320, 60);
     auto* field = stage.AddChild(std::make_unique<TextField>());
@@ -129,6 +131,12 @@ TEST(ChangedRegionDrawing, NarrowingStripsThroughTextOneFrameAfterAnotherDrawAsT
         frame.fill(Qt::white);
         stage.RenderRegion(frame, strip);
         EXPECT_EQ(frame.copy(strip), whole.copy(strip)) << "strip ending at " << right;
+        QImage beside = frame.copy();
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x) beside.setPixel(x, y, 0xffffffffu);
+        EXPECT_TRUE(std::all_of(beside.constBits(), beside.constBits() + beside.sizeInBytes(),
+                                [](uchar b) { return b == 0xff; }))
+            << "beside the strip ending at " << right;
     }
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Fonts.h"
 #include "platform/Renderer.h"
+#include "platform/Stage.h"
 #include "platform/Swatch.h"
 #include "platform/TextField.h"
 #include "support/PixelFixtures.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,65 @@ TEST(DrawnWholeWhileTweened, PreparingAheadMakesTheArtOfAnUnseenGroupAtScaleOne)
     }
     EXPECT_GT(prepared[false], 0);
     EXPECT_EQ(prepared[true], prepared[false]);
+}
+
+// A frame drawn in parts sees a changing group once per part; it is still changing, and is
+// drawn as it is in every part rather than kept by the second, then kept once it holds still.
+TEST(CacheAsBitmap, AGroupChangingEveryFrameIsNotKeptByTheSecondPartOfAFrame) {
+    Stage stage(120, 60);
+    auto* group = stage.AddChild(std::make_unique<DisplayObject>());
+    auto* swatch = group->AddChild(std::make_unique<CountedSwatch>(0x336699, QRectF(0, 0, 100, 40)));
+    group->SetCacheAsBitmap(true);
+    QImage frame(120, 60, QImage::Format_ARGB32_Premultiplied);
+    stage.RenderTo(frame);
+    const QRegion parts = QRegion(0, 0, 50, 60) + QRegion(60, 0, 60, 60);
+    for (int f = 1; f <= 3; ++f) {
+        swatch->SetX(f);
+        stage.TakeChangedRegion();
+        stage.RenderRegion(frame, parts);
+        EXPECT_FALSE(group->HoldsKeptPixels()) << "frame " << f;
+    }
+    stage.RenderRegion(frame, parts);
+    EXPECT_TRUE(group->HoldsKeptPixels());
+}
+
+// A text kept as a picture is made before the frame, on the pixel threads, when the drawing would
+// make it: on arriving and once it holds still, not while it changes, nor where a clip would
+// leave the picture unused. Made so, it looks as drawn.
+TEST(CacheAsBitmap, ATextIsKeptBeforeTheFrameThatWouldMakeItAndLooksAsDrawn) {
+    struct Case {
+        const char* name;
+        bool clipped;
+        std::vector<bool> keptAfter;  // a frame per entry; the text changes before all but the first
+        bool changing;
+    };
+    const Case cases[] = {
+        {"arriving, then still", false, {true, true}, false},
+        {"changing every frame", false, {true, false, false}, true},
+        {"in a clip", true, {false, false}, false},
+    };
+    for (const Case& c : cases) {
+        Stage kept(160, 50), plain(160, 50);
+        TextField* fields[2] = {};
+        for (Stage* stage : {&kept, &plain}) {
+            DisplayObject* holder = stage->AddChild(std::make_unique<DisplayObject>());
+            if (c.clipped) holder->SetClipRect(QRectF(0, 0, 150, 45));
+            auto* field = holder->AddChild(std::make_unique<TextField>());
+            field->SetDefaultTextFormat({.font = Fonts::LOCALIZE, .size = 21, .color = 0xF4F1E8});
+            field->SetFieldWidth(150);
+            field->SetText("Wyg 1");
+            field->SetPosition(3.4, 5.6);
+            field->SetCacheAsBitmap(stage == &kept);
+            fields[stage == &plain] = field;
+        }
+        for (size_t f = 0; f < c.keptAfter.size(); ++f) {
+            if (c.changing && f > 0)
+                for (TextField* field : fields) field->SetText(QString("Wyg %1").arg(f + 1));
+            const QImage shown = kept.Snapshot();
+            EXPECT_EQ(fields[0]->HoldsKeptPixels(), c.keptAfter[f]) << c.name << ", frame " << f;
+            EXPECT_LE(WorstDifference(shown, plain.Snapshot()), 1) << c.name << ", frame " << f;
+        }
+    }
 }
 
 QImage Opaque(QImage image) {

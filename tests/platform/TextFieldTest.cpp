@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "support/EmbeddedGlyphs.h"
 #include "support/PixelFixtures.h"
@@ -190,6 +191,22 @@ TEST(TextField, FadedTextIsItsWholeDrawingMixedWithWhatIsBeneath) {
             }
         EXPECT_LE(WorstDifference(RenderOnBlue(root, size), expected), 2) << alpha;
     }
+}
+
+// Texts are set again whenever a screen shows; the same text in the same format must leave any
+// picture kept of the field as it is.
+TEST(TextField, SettingTheSameTextAgainChangesNothing) {
+    Stage stage(200, 60);
+    auto* field = stage.AddChild(std::make_unique<TextField>());
+    field->SetText("Wyg");
+    stage.TakeChangedRegion();
+    field->SetText("Wyg");
+    EXPECT_TRUE(stage.TakeChangedRegion().isEmpty());
+    field->SetText("Wyh");
+    EXPECT_FALSE(stage.TakeChangedRegion().isEmpty());
+    field->SetDefaultTextFormat({.font = Fonts::BODY, .size = 30});
+    field->SetText("Wyh");
+    EXPECT_FALSE(stage.TakeChangedRegion().isEmpty());
 }
 
 TEST(TextField, WithoutAutoSizeTheBoxStays) {
