@@ -78,7 +78,7 @@ add_library(lumavo_views STATIC
   src/views/photo/RootPhotoScreens.cpp src/views/photo/ProcessingPhotoWait.cpp src/views/photo/ShutterButton.cpp
   src/views/photo/ShutterCurtain.cpp src/views/photo/SnappedPhotoView.cpp
   src/views/scene/BlinkingEyes.cpp src/views/scene/DerivedArt.cpp src/views/scene/PinWheelGirlScene.cpp
-  src/views/scene/Pinwheel.cpp src/views/scene/SceneBase.cpp src/views/scene/SceneFadeCover.cpp
+  src/views/scene/Pinwheel.cpp src/views/scene/SceneFadeCover.cpp
   src/views/scene/SubjectFigure.cpp
   src/_dev/Stats.cpp)
 lumavo_layer(lumavo_views views platform models events strings controllers views _dev)
