@@ -24,6 +24,8 @@
 #include "views/scene/SceneFadeCover.h"
 #include "views/screen/ScreenBuilder.h"
 
+#include <utility>
+
 namespace {
 constexpr const char* COVER_NAMES[] = {"viewfinderCoverTop_mc", "viewfinderCoverRight_mc", "viewfinderCoverBottom_mc",
                                        "viewfinderCoverLeft_mc"};
@@ -187,28 +189,26 @@ void LumavoView::Layout() {
 // Where each control sits on the stage now, for the tour's circles: the point is the origin of
 // the control's marker, carried through the strip's or the read-outs' current offset.
 void LumavoView::ReportPositions() {
-    Explanations& tour = *explanations;
+    using E = Explanations;
     const auto at = [](const DisplayObject* object) { return object->LocalToGlobal(QPointF(0, 0)); };
+    // Each strip button's marker, in the order of the buttons.
+    const std::pair<E::Circle, const char*> stripMarkers[] = {
+        {E::LIGHT_CONTROL, "lightingIcons_mc"}, {E::MODE_CONTROL, "modeIcons_mc"},
+        {E::APERTURE_CONTROL, "text_mc"},       {E::SHUTTER_SPEED_CONTROL, "text_mc"},
+        {E::ISO_CONTROL, "text_mc"},            {E::TRIPOD_CONTROL, "tripodIcon_mc"}};
     const auto strip = compactControls->Buttons();
-    const auto marker = [&](CompactControls::Button b, const char* name) { return strip[b]->Child(name); };
-    const auto scale = [&](CompactControls::Button b) { return strip[b]->ScaleX(); };
-    using B = CompactControls::Button;
-    if (auto* m = marker(B::LIGHTING, "lightingIcons_mc")) tour.SetLightingControl(at(m), scale(B::LIGHTING));
-    if (auto* m = marker(B::MODE, "modeIcons_mc")) tour.SetModeControl(at(m), scale(B::MODE));
-    if (auto* m = marker(B::APERTURE, "text_mc")) tour.SetApertureControl(at(m), scale(B::APERTURE));
-    if (auto* m = marker(B::SHUTTER_SPEED, "text_mc")) tour.SetShutterSpeedControl(at(m), scale(B::SHUTTER_SPEED));
-    if (auto* m = marker(B::ISO, "text_mc")) tour.SetIsoControl(at(m), scale(B::ISO));
-    if (auto* m = marker(B::TRIPOD, "tripodIcon_mc")) tour.SetTripodControl(at(m), scale(B::TRIPOD));
+    for (size_t b = 0; b < strip.size(); ++b)
+        if (const DisplayObject* m = strip[b]->Child(stripMarkers[b].second))
+            explanations->Place(stripMarkers[b].first, at(m), strip[b]->ScaleX());
     const double groupScale = distanceZoomHUD->ScaleX();
-    tour.SetDistanceHUD(at(distanceZoomHUD->DistancePanel()->At(u"hud_btn")), groupScale);
-    tour.SetZoomHUD(at(distanceZoomHUD->ZoomPanel()->At(u"hud_btn")), groupScale);
+    explanations->Place(E::DISTANCE_CIRCLE, at(distanceZoomHUD->DistancePanel()->At(u"hud_btn")), groupScale);
+    explanations->Place(E::ZOOM_CIRCLE, at(distanceZoomHUD->ZoomPanel()->At(u"hud_btn")), groupScale);
     const DisplayObject* hud = viewfinder->At(u"viewfinderHUD_mc");
-    const double viewfinderScale = viewfinder->ScaleX();
-    tour.SetShutterSpeedHUD(at(hud->At(u"shutterSpeedHud_btn")), viewfinderScale);
-    tour.SetApertureHUD(at(hud->At(u"apertureHud_btn")), viewfinderScale);
-    tour.SetLightMeterHUD(at(hud->At(u"lightMeterHud_btn")), viewfinderScale);
-    tour.SetIsoHUD(at(hud->At(u"isoHud_btn")), viewfinderScale);
-    tour.SetShutterButton(at(shutterButton), shutterButton->ScaleX());
+    for (const auto& [circle, button] : {std::pair{E::SHUTTER_SPEED_HUD, u"shutterSpeedHud_btn"},
+                                         {E::APERTURE_HUD, u"apertureHud_btn"},
+                                         {E::LIGHT_METER_CIRCLE, u"lightMeterHud_btn"}, {E::ISO_HUD, u"isoHud_btn"}})
+        explanations->Place(circle, at(hud->At(button)), viewfinder->ScaleX());
+    explanations->Place(E::SHUTTER_BUTTON_CIRCLE, at(shutterButton), shutterButton->ScaleX());
 }
 
 // The read-out group sits in the gap right of the viewfinder in the wide layout and above it

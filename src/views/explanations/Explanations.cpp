@@ -152,20 +152,6 @@ void Explanations::Place(Circle circle, QPointF point, double scale) {
     if (Visible()) FitToControls();
 }
 
-void Explanations::SetLightingControl(QPointF p, double s) { Place(LIGHT_CONTROL, p, s); }
-void Explanations::SetModeControl(QPointF p, double s) { Place(MODE_CONTROL, p, s); }
-void Explanations::SetApertureControl(QPointF p, double s) { Place(APERTURE_CONTROL, p, s); }
-void Explanations::SetShutterSpeedControl(QPointF p, double s) { Place(SHUTTER_SPEED_CONTROL, p, s); }
-void Explanations::SetIsoControl(QPointF p, double s) { Place(ISO_CONTROL, p, s); }
-void Explanations::SetTripodControl(QPointF p, double s) { Place(TRIPOD_CONTROL, p, s); }
-void Explanations::SetShutterButton(QPointF p, double s) { Place(SHUTTER_BUTTON_CIRCLE, p, s); }
-void Explanations::SetDistanceHUD(QPointF p, double s) { Place(DISTANCE_CIRCLE, p, s); }
-void Explanations::SetZoomHUD(QPointF p, double s) { Place(ZOOM_CIRCLE, p, s); }
-void Explanations::SetShutterSpeedHUD(QPointF p, double s) { Place(SHUTTER_SPEED_HUD, p, s); }
-void Explanations::SetApertureHUD(QPointF p, double s) { Place(APERTURE_HUD, p, s); }
-void Explanations::SetLightMeterHUD(QPointF p, double s) { Place(LIGHT_METER_CIRCLE, p, s); }
-void Explanations::SetIsoHUD(QPointF p, double s) { Place(ISO_HUD, p, s); }
-
 void Explanations::Showing() {
     for (DrawnCircle* circle : circles) circle->SetVisible(false);
     content->ShowContent(INTRO);

@@ -40,29 +40,18 @@ public:
     explicit Explanations(LumavoState* lumavoState);
     static const Screen::Declaration& Declaration();
 
-    // Each puts a circle's centre on a control's stage point, at its start scale times `scale`.
-    void SetLightingControl(QPointF point, double scale);
-    void SetModeControl(QPointF point, double scale);
-    void SetApertureControl(QPointF point, double scale);
-    void SetShutterSpeedControl(QPointF point, double scale);
-    void SetIsoControl(QPointF point, double scale);
-    void SetTripodControl(QPointF point, double scale);
-    void SetShutterButton(QPointF point, double scale);
-    void SetDistanceHUD(QPointF point, double scale);
-    void SetZoomHUD(QPointF point, double scale);
-    void SetShutterSpeedHUD(QPointF point, double scale);
-    void SetApertureHUD(QPointF point, double scale);
-    void SetLightMeterHUD(QPointF point, double scale);
-    void SetIsoHUD(QPointF point, double scale);
-
-    const QString& CurrentExample() const { return currentExample; }
-
-private:
+    // The circles in the order of the strip's buttons, then the rest of the camera screen's controls.
     enum Circle {
         LIGHT_CONTROL, MODE_CONTROL, APERTURE_CONTROL, SHUTTER_SPEED_CONTROL, ISO_CONTROL, TRIPOD_CONTROL,
         SHUTTER_BUTTON_CIRCLE, DISTANCE_CIRCLE, ZOOM_CIRCLE, SHUTTER_SPEED_HUD, APERTURE_HUD, LIGHT_METER_CIRCLE,
         ISO_HUD, CIRCLE_COUNT
     };
+    // Puts a circle's centre on its control's stage point, at its start scale times `scale`.
+    void Place(Circle circle, QPointF point, double scale);
+
+    const QString& CurrentExample() const { return currentExample; }
+
+private:
     struct ArrowSet {
         Clip* clip = nullptr;
         std::array<Arrow*, 4> arrows{};
@@ -75,7 +64,6 @@ private:
     void ShowPage(const QString& name);
     void Advance();
     void FitToControls();
-    void Place(Circle circle, QPointF point, double scale);
     ArrowSet FindArrowSet(QStringView name) const;
     bool Wide() const;
 
