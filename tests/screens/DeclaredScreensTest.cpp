@@ -199,6 +199,35 @@ TEST(DeclaredTreeDeathTest, StopsOnAChildOfAnotherClassThanItsMember) {
     EXPECT_DEATH(ScreenBuilder::Build(other, wrongScreen), "title_txt");
 }
 
+// A text takes its box, its wrapping and its sizing from its line, and a field that sizes itself
+// about its centre keeps the place it is declared at.
+TEST(DeclaredText, TakesItsBoxWrappingAndSizing) {
+    const Screen::Declaration declaration{
+        "card", "",
+        {{.kind = Kind::Text, .name = "body_txt", .size = {200, 0}, .wrap = true, .autoSize = TextAutoSize::Center,
+          .at = QPointF(10, 20)},
+         {.kind = Kind::Text, .name = "label_txt", .autoSize = TextAutoSize::Left},
+         {.kind = Kind::Text, .name = "plain_txt", .size = {300, 40}}}};
+    Clip screen;
+    ScreenBuilder::Build(screen, declaration);
+    auto& body = *screen.At<TextField>(u"body_txt");
+    auto& label = *screen.At<TextField>(u"label_txt");
+    auto& plain = *screen.At<TextField>(u"plain_txt");
+    EXPECT_TRUE(body.WordWrap());
+    EXPECT_EQ(body.AutoSize(), TextAutoSize::Center);
+    EXPECT_EQ(body.FieldWidth(), 200);
+    EXPECT_EQ(QPointF(body.X(), body.Y()), QPointF(10, 20));
+    body.SetText("a lesson long enough to break onto a second line in a box of two hundred");
+    EXPECT_GT(body.NumLines(), 1);
+    EXPECT_EQ(body.FieldWidth(), 200);
+    EXPECT_FALSE(label.WordWrap());
+    label.SetText("Distance");
+    EXPECT_EQ(label.FieldWidth(), label.TextWidth() + 2 * TextField::GUTTER);
+    EXPECT_FALSE(plain.WordWrap());
+    EXPECT_EQ(plain.AutoSize(), TextAutoSize::None);
+    EXPECT_EQ(QSizeF(plain.FieldWidth(), plain.FieldHeight()), QSizeF(300, 40));
+}
+
 // The photo's two covers stand on the root only while a photo is taken: checked as built.
 TEST(DeclaredPhotoCovers, AreBuiltAsDeclared) {
     LumavoApp app;

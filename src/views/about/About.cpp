@@ -80,7 +80,7 @@ std::vector<Node> About::DialogNodes(Dialog About::*dialog, const QString& name,
                                      const DialogTexts& texts) {
     const auto button = [&name, dialog](DialogButton Dialog::*which, const QString& buttonName, const QString& pill,
                                         double x, const TextFormat& format, QString LVStrings::*key, QSizeF size,
-                                        QPointF at) {
+                                        QPointF at, bool sizedToText) {
         const QString path = name + "/" + buttonName;
         const double width = Art::ElementBounds(About::ART, pill + "_default").width();
         return std::vector<Node>{
@@ -89,7 +89,8 @@ std::vector<Node> About::DialogNodes(Dialog About::*dialog, const QString& name,
             {.kind = Kind::Frames, .name = "bg_mc", .bind = {dialog, which, &DialogButton::bg}, .parent = path,
              .frames = Screen::PressFrames(pill)},
             {.kind = Kind::Text, .name = "label_txt", .bind = {dialog, which, &DialogButton::label}, .parent = path,
-             .format = format, .font = Font::Header, .text = key, .size = size, .at = at},
+             .format = format, .font = Font::Header, .text = key, .size = size, .wrap = sizedToText,
+             .autoSize = sizedToText ? TextAutoSize::Center : TextAutoSize::None, .at = at},
             {.kind = Kind::Hit, .name = "button_btn", .bind = {dialog, which, &DialogButton::hit}, .parent = path,
              .area = QRectF(0, 0, width, BUTTON_HEIGHT)},
         };
@@ -104,7 +105,7 @@ std::vector<Node> About::DialogNodes(Dialog About::*dialog, const QString& name,
          .text = texts.head, .size = {DIALOG_TEXT_WIDTH, 62}, .at = QPointF(DIALOG_TEXT_X, 134)},
         {.kind = Kind::Text, .name = "body_txt", .bind = {dialog, &Dialog::body}, .parent = name,
          .format = {.size = 25, .color = BODY_COLOR, .align = TextAlign::Center}, .text = texts.body,
-         .size = {DIALOG_TEXT_WIDTH, 112}, .at = QPointF(DIALOG_TEXT_X, 198)},
+         .size = {DIALOG_TEXT_WIDTH, 112}, .wrap = true, .at = QPointF(DIALOG_TEXT_X, 198)},
         {.kind = Kind::Text, .name = "internet_txt", .bind = {dialog, &Dialog::internet}, .parent = name,
          .format = {.size = 19, .color = INTERNET_NOTE_COLOR, .align = TextAlign::Center},
          .text = &LVStrings::ABOUT_INTERNET_REQUIRED, .size = {DIALOG_TEXT_WIDTH, 32},
@@ -115,10 +116,10 @@ std::vector<Node> About::DialogNodes(Dialog About::*dialog, const QString& name,
     for (const std::vector<Node>& part :
          {button(&Dialog::go, goName, "primaryButton", GO_X,
                  {.size = LABEL_SIZE, .color = PRIMARY_LABEL_COLOR, .bold = true, .align = TextAlign::Center},
-                 texts.yes, {goLabelWidth, 0}, {(goWidth - goLabelWidth) / 2, 0}),
+                 texts.yes, {goLabelWidth, 0}, {(goWidth - goLabelWidth) / 2, 0}, true),
           button(&Dialog::cancel, cancelName, "secondaryButton", CANCEL_X,
                  {.size = LABEL_SIZE, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, texts.no,
-                 {cancelWidth - 16, 36}, {8, 12})})
+                 {cancelWidth - 16, 36}, {8, 12}, false)})
         nodes.insert(nodes.end(), part.begin(), part.end());
     return nodes;
 }
@@ -147,11 +148,11 @@ std::vector<Node> About::Nodes() {
          .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_HEAD, .size = {textWidth, 0}},
         {.kind = Kind::Text, .name = "supportFeedbackBody_txt", .bind = &About::supportFeedbackBody,
          .parent = "aboutContent_mc", .format = body, .text = &LVStrings::ABOUT_SUPPORT_FEEDBACK_BODY,
-         .size = {textWidth, 0}},
+         .size = {textWidth, 0}, .wrap = true},
         {.kind = Kind::Text, .name = "joinEmailHead_txt", .bind = &About::joinEmailHead, .parent = "aboutContent_mc",
          .format = head, .font = Font::Header, .text = &LVStrings::ABOUT_JOIN_EMAIL_HEAD, .size = {textWidth, 0}},
         {.kind = Kind::Text, .name = "joinEmailBody_txt", .bind = &About::joinEmailBody, .parent = "aboutContent_mc",
-         .format = body, .text = &LVStrings::ABOUT_JOIN_EMAIL_BODY, .size = {textWidth, 0}},
+         .format = body, .text = &LVStrings::ABOUT_JOIN_EMAIL_BODY, .size = {textWidth, 0}, .wrap = true},
         {.kind = Kind::Text, .name = "rateApp_txt", .bind = &About::rateApp, .parent = "aboutContent_mc",
          .format = {.size = 34, .color = TEXT_COLOR, .bold = true, .align = TextAlign::Center}, .font = Font::Header,
          .text = &LVStrings::ABOUT_RATE_APP_QUESTION, .size = {CARD_WIDTH, 0}},
@@ -160,7 +161,7 @@ std::vector<Node> About::Nodes() {
         {.kind = Kind::Text, .name = "text_txt", .bind = &About::thankYouText,
          .parent = "aboutContent_mc/thankYouNote_mc", .format = {.size = 23, .color = NOTE_COLOR, .leading = 2},
          .text = &LVStrings::ABOUT_VANTO_MESSAGE,
-         .size = {CARD_WIDTH - NOTE_TEXT_X, NOTE_HEIGHT}, .at = QPointF(NOTE_TEXT_X, 0)},
+         .size = {CARD_WIDTH - NOTE_TEXT_X, NOTE_HEIGHT}, .wrap = true, .at = QPointF(NOTE_TEXT_X, 0)},
         // The close button lies over the backdrop, so the screen can be left while a dialog is
         // open, as with Back.
         {.kind = Kind::Art, .name = "modalBg_mc", .bind = &About::modalBg, .element = "modalBackdrop", .hidden = true},
@@ -188,11 +189,6 @@ const Screen::Declaration& About::Declaration() {
 About::About(LumavoState* lumavoState)
     : Page(lumavoState, {.view = LumavoState::ABOUT_VIEW, .preparedAhead = true, .bokehStage = BOKEH_STAGE}) {
     Build(Declaration());
-    for (TextField* field : {supportFeedbackBody, joinEmailBody, thankYouText, likeModal.body, dislikeModal.body,
-                             likeModal.go.label, dislikeModal.go.label})
-        field->SetWordWrap(true);
-    likeModal.go.label->SetAutoSize(TextAutoSize::Center);
-    dislikeModal.go.label->SetAutoSize(TextAutoSize::Center);
     Arrange(false);
     Start();
     EnablePageButtons();

@@ -80,19 +80,16 @@ const Screen::Declaration& ExplanationsContent::Declaration() {
             {.kind = Kind::Art, .name = "bottom", .bind = &ExplanationsContent::bottom, .element = "panelBottom"},
             {.kind = Kind::Text, .name = "heading_txt", .bind = &ExplanationsContent::heading,
              .format = {.font = Fonts::HEADER, .size = 44, .color = YELLOW, .bold = true}, .font = Font::Header,
-             .anchor = "headingPlace"},
+             .autoSize = TextAutoSize::Left, .anchor = "headingPlace"},
             {.kind = Kind::Text, .name = "body_txt", .bind = &ExplanationsContent::body,
-             .format = {.font = Fonts::BODY, .size = 28, .color = CREAM, .leading = 6}, .anchor = "lessonPlace"},
+             .format = {.font = Fonts::BODY, .size = 28, .color = CREAM, .leading = 6}, .size = {TEXT_ROOM, 0},
+             .wrap = true, .autoSize = TextAutoSize::Left, .anchor = "lessonPlace"},
         }};
     return declaration;
 }
 
 ExplanationsContent::ExplanationsContent()
     : built(ScreenBuilder::Build(*this, Declaration())) {
-    heading->SetAutoSize(TextAutoSize::Left);
-    body->SetWordWrap(true);
-    body->SetFieldWidth(TEXT_ROOM);
-    body->SetAutoSize(TextAutoSize::Left);
     FitCard();
     // Kept as pictures while the tour fades in and out over the moving camera screen.
     heading->SetCacheAsBitmap(true);

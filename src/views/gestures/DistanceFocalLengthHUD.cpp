@@ -57,7 +57,7 @@ const Screen::Declaration& DistanceFocalLengthHUD::Declaration() {
                                .at = QPointF(text.left(), text.center().y())});
             d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .bind = label, .parent = Path(p.name, p.holder),
                                .format = {.font = Fonts::BODY, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true},
-                               .font = p.font, .text = p.label});
+                               .font = p.font, .text = p.label, .autoSize = TextAutoSize::Left});
             d.nodes.push_back({.kind = Kind::Hit, .name = "hud_btn", .parent = p.name,
                                .area = tapArea.translated(-tapArea.center()), .anchor = "readOutTapArea"});
         }
@@ -71,7 +71,6 @@ DistanceFocalLengthHUD::DistanceFocalLengthHUD(LumavoState* lumavoState)
       built(ScreenBuilder::Build(*this, Declaration())),
       textRoom(Art::ElementBounds(ART, "readOutText").width()) {
     SetCacheAsBitmap(true);
-    for (TextField* text : {distanceText, zoomText}) text->SetAutoSize(TextAutoSize::Left);
     built.FollowLanguage(*lumavoState, this, [this] { SetText(distanceText, distanceText->Text()); });
     lumavoState->ReadySignal().Add([this] { Start(); });
 }

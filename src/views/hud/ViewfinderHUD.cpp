@@ -54,7 +54,7 @@ const Screen::Declaration& ViewfinderHUD::Declaration() {
             d.nodes.push_back({.kind = Kind::Text, .name = "text_txt", .parent = t.holder,
                                .format = {.font = Fonts::HEADER, .size = TEXT_SIZE, .color = TEXT_COLOR, .bold = true,
                                           .align = TextAlign::Center},
-                               .font = Font::Fixed});
+                               .font = Font::Fixed, .autoSize = TextAutoSize::Center});
         }
         d.nodes.push_back({.kind = Kind::Made, .name = "lightMeter_mc", .bind = &ViewfinderHUD::lightMeter,
                            .anchor = "hudLightMeterBg", .withState = Screen::WithState<LightMeter>()});
@@ -81,9 +81,7 @@ ViewfinderHUD::ViewfinderHUD(LumavoState* lumavoState) : lumavoState(lumavoState
 // The text keeps its centre on the holder's origin as its value changes.
 ViewfinderHUD::ReadOut ViewfinderHUD::ReadOutAt(const QString& name, const char* box) const {
     auto* holder = At<Clip>(name);
-    auto* text = holder->At<TextField>(u"text_txt");
-    text->SetAutoSize(TextAutoSize::Center);
-    return {holder, text, Art::ElementBounds(ART, box).width()};
+    return {holder, holder->At<TextField>(u"text_txt"), Art::ElementBounds(ART, box).width()};
 }
 
 void ViewfinderHUD::Start() {

@@ -57,7 +57,8 @@ const Screen::Declaration& PhotoFeedback::Declaration() {
              .parent = "wrapper", .at = QPointF(TEXT_X, MARGIN)},
             {.kind = Kind::Text, .name = "feedback_txt", .bind = &PhotoFeedback::feedback_txt,
              .parent = "wrapper/feedbackContent",
-             .format = {.size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING}},
+             .format = {.size = TEXT_SIZE, .color = TEXT_COLOR, .leading = TEXT_LEADING}, .size = {TEXT_WIDTH, 0},
+             .wrap = true, .autoSize = TextAutoSize::Left},
             {.kind = Kind::Clip, .name = "openCloseButton_mc", .bind = &PhotoFeedback::openCloseButton_mc},
             {.kind = Kind::Frames, .name = "bg_mc", .bind = &PhotoFeedback::bg_mc, .parent = "openCloseButton_mc",
              .frames = {{"feedbackButton_minimized", "minimized"},
@@ -76,9 +77,6 @@ const Screen::Declaration& PhotoFeedback::Declaration() {
 
 PhotoFeedback::PhotoFeedback()
     : built(ScreenBuilder::Build(*this, Declaration())) {
-    feedback_txt->SetWordWrap(true);
-    feedback_txt->SetAutoSize(TextAutoSize::Left);
-    feedback_txt->SetFieldWidth(TEXT_WIDTH);
     AnimateArrow(arrowAnimated_mc);
     SetVisible(false);
 }

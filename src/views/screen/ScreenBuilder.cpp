@@ -96,6 +96,8 @@ BuiltScreen ScreenBuilder::Build(DisplayObject& screen, const Screen::Declaratio
             field->SetDefaultTextFormat(InLanguage(node.format, node.font, StringManager::ENGLISH));
             if (node.size.width() > 0) field->SetFieldWidth(node.size.width());
             if (node.size.height() > 0) field->SetFieldHeight(node.size.height());
+            field->SetWordWrap(node.wrap);
+            field->SetAutoSize(node.autoSize);
             built.texts.push_back({field, node.format, node.font, node.text});
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ArtFrames.h"
+#include "platform/TextField.h"
 #include "platform/TextFormat.h"
 #include "strings/LVStrings.h"
 
@@ -122,6 +123,8 @@ struct Node {
     Font font = Font::Body;
     QString LVStrings::*text = nullptr;  // Text: the key it shows; none when the screen sets it
     QSizeF size{};                       // Text: its box where the code fixes it; a side of 0 is left
+    bool wrap = false;                   // Text: breaks its lines at its box's width
+    TextAutoSize autoSize = TextAutoSize::None;  // Text: its box follows its text
     QRectF area{};                       // Hit without an element
     std::optional<QPointF> at{};         // where the code fixes it, in the parent's units
     QString anchor{};                    // or: the centre of this art element
