@@ -15,6 +15,7 @@
 #include "views/LumavoState.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 // The distance label takes the language's font; the millimetres keep theirs.
@@ -100,7 +101,7 @@ void DistanceFocalLengthHUD::SettingsLoadedHandler(Event& event) {
 
 void DistanceFocalLengthHUD::DistanceChangeHandler(Event&) {
     distanceMeter->SetPercent(lumavoState->cameraSettings->DistancePercent());
-    ActivateDistance();
+    Light(true, false);
     RestartFadeTimer();
 }
 
@@ -108,18 +109,17 @@ void DistanceFocalLengthHUD::FocalLengthChangeHandler(Event&) {
     const CameraSettings& settings = *lumavoState->cameraSettings;
     focalLengthMeter->SetPercent(settings.FocalLengthPercent());
     SetText(zoomText, LabelFormatter::FocalLength(settings.FocalLengthValue()));
-    ActivateFocalLength();
+    Light(false, true);
     RestartFadeTimer();
 }
 
 void DistanceFocalLengthHUD::ViewChangeHandler(Event&) {
-    if (lumavoState->CurrentView() == LumavoState::EXPLANATIONS_VIEW) {
-        ActivateAll();
-        return;
+    const bool tour = lumavoState->CurrentView() == LumavoState::EXPLANATIONS_VIEW;
+    if (tour) {
+        Tweener::KillTweensOf(distanceHUD);
+        Tweener::KillTweensOf(zoomHUD);
     }
-    distanceMeter->Deactivate();
-    focalLengthMeter->Deactivate();
-    DeactivateAll();
+    Light(tour, tour);
 }
 
 void DistanceFocalLengthHUD::PressHandler(const QString& controlName) {
@@ -130,34 +130,12 @@ void DistanceFocalLengthHUD::PressHandler(const QString& controlName) {
         lumavoState->DispatchEvent(LVControlEvent(LVControlEvent::EXPLANATION, controlName));
 }
 
-void DistanceFocalLengthHUD::ActivateDistance() {
-    distanceHUD->SetAlpha(1);
-    distanceMeter->Activate();
-    zoomHUD->SetAlpha(inactiveAlpha);
-    focalLengthMeter->Deactivate();
-}
-
-void DistanceFocalLengthHUD::ActivateFocalLength() {
-    zoomHUD->SetAlpha(1);
-    focalLengthMeter->Activate();
-    distanceHUD->SetAlpha(inactiveAlpha);
-    distanceMeter->Deactivate();
-}
-
-void DistanceFocalLengthHUD::ActivateAll() {
-    Tweener::KillTweensOf(distanceHUD);
-    Tweener::KillTweensOf(zoomHUD);
-    distanceHUD->SetAlpha(1);
-    zoomHUD->SetAlpha(1);
-    distanceMeter->Activate();
-    focalLengthMeter->Activate();
-}
-
-void DistanceFocalLengthHUD::DeactivateAll() {
-    distanceHUD->SetAlpha(inactiveAlpha);
-    zoomHUD->SetAlpha(inactiveAlpha);
-    distanceMeter->Deactivate();
-    focalLengthMeter->Deactivate();
+void DistanceFocalLengthHUD::Light(bool distance, bool focalLength) {
+    for (auto [panel, meter, lit] :
+         {std::tuple{distanceHUD, distanceMeter, distance}, std::tuple{zoomHUD, focalLengthMeter, focalLength}}) {
+        panel->SetAlpha(lit ? 1 : inactiveAlpha);
+        lit ? meter->Activate() : meter->Deactivate();
+    }
 }
 
 void DistanceFocalLengthHUD::RestartFadeTimer() {

@@ -37,10 +37,8 @@ private:
     void FocalLengthChangeHandler(Event& event);
     void ViewChangeHandler(Event& event);
     void PressHandler(const QString& controlName);
-    void ActivateDistance();
-    void ActivateFocalLength();
-    void ActivateAll();
-    void DeactivateAll();
+    // A lit panel shows fully with its meter in colour; the other rests.
+    void Light(bool distance, bool focalLength);
     void RestartFadeTimer();
     void SetText(TextField* text, const QString& value) const;
 
