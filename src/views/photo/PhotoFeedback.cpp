@@ -128,7 +128,6 @@ void PhotoFeedback::Show() {
     feedbackY = OpenY();
     Layout();
     Clock::Current().DelayedCall(OPEN_DELAY, this, &PhotoFeedback::OpeningSlide);
-    if (photoView) photoView->SetFeedbackMaximizedY(feedbackY);
     if (composer.OneLiner()) Clock::Current().DelayedCall(ONE_LINER_SECONDS, this, &PhotoFeedback::ClosingSlide);
 }
 
@@ -163,10 +162,7 @@ void PhotoFeedback::StageResizeHandler(Event&) {
         SlideEnded(bg_mc->CurrentLabel() == "maximizing");
     }
     Layout();
-    if (!Visible()) return;
-    feedbackY = OpenY();
-    if (auto* photoView = lumavoState->Child<SnappedPhotoView>("snappedPhotoView_mc"))
-        photoView->SetFeedbackMaximizedY(feedbackY);
+    if (Visible()) feedbackY = OpenY();
 }
 
 void PhotoFeedback::Layout() {

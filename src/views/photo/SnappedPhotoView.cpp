@@ -221,6 +221,8 @@ QString SnappedPhotoView::SettingsLine() const {
     return line;
 }
 
+double SnappedPhotoView::FeedbackMaximizedY() const { return photoFeedback_mc->FeedbackY(); }
+
 void SnappedPhotoView::ShowBackToExamples() {
     backToExamples_mc->SetVisible(true);
     arrow_mc->GotoAndPlay("start");
@@ -312,7 +314,7 @@ void SnappedPhotoView::PlaceFace(double fullScale) {
     const double size = fullScale * FaceArtWidth();
     faces_mc->SetX(snappedPhotoContainer_mc->X() / 2 + faceJitter * FACE_JITTER * FACE_POP_FROM * size);
     // Above the open panel, but never over the top edge on a short stage with a long critique.
-    faces_mc->SetY(std::max(feedbackMaximizedY - size / 1.5, PopPeak() * size / 2));
+    faces_mc->SetY(std::max(FeedbackMaximizedY() - size / 1.5, PopPeak() * size / 2));
 }
 
 void SnappedPhotoView::PrepareFor(QSize photoSize) {
@@ -364,7 +366,7 @@ void SnappedPhotoView::Fit(double W, double H) {
     photoFrameShadow_mc->SetHeight(R(photoHeight * 1.156));
 
     backToExamples_mc->SetX(0.999 * W);
-    backToExamples_mc->SetY((feedbackMaximizedY - closeHeight) / 2 + closeHeight);
+    backToExamples_mc->SetY((FeedbackMaximizedY() - closeHeight) / 2 + closeHeight);
     backToExamples_mc->SetWidth(W - (photoX + photoWidth) * 1.016);
     backToExamples_mc->SetScaleY(backToExamples_mc->ScaleX());
 

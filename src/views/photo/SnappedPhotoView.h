@@ -32,9 +32,8 @@ public:
     explicit SnappedPhotoView(LumavoState* lumavoState);
     static const Screen::Declaration& Declaration();
 
-    // Called by the feedback panel: the top of the open panel for the current photo.
-    void SetFeedbackMaximizedY(double y) { feedbackMaximizedY = y; }
-    double FeedbackMaximizedY() const { return feedbackMaximizedY; }
+    // The top of the open feedback panel for the current photo.
+    double FeedbackMaximizedY() const;
     // Hides the face now and shows the face "sad", "meh" or "happy" after FACE_DELAY.
     void SetFace(const QString& face);
 
@@ -78,7 +77,6 @@ private:
     PhotoFeedback* photoFeedback_mc = nullptr;
     Clip* faces_mc = nullptr;
 
-    double feedbackMaximizedY = 0;
     // From -1 to 1: where the face of this photo sits in its jitter.
     double faceJitter = 0;
     QString tripodString;
