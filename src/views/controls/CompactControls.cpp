@@ -60,6 +60,20 @@ std::vector<ArtFrames::Frame> TripodFrames() {
 QString Path(CompactControls::Button button, const char* below) { return BUTTON_NAMES[button] + QString('/') + below; }
 }  // namespace
 
+// The buttons that show their setting's value, and how each writes it.
+struct CompactControls::ValueText {
+    Button button;
+    EventType<CameraSettingEvent> change;
+    QString (*text)(const CameraSettings& settings);
+};
+const CompactControls::ValueText CompactControls::VALUE_TEXTS[] = {
+    {APERTURE, CameraSettingEvent::APERTURE_CHANGE,
+     [](const CameraSettings& s) { return LabelFormatter::Aperture(s.ApertureValue()); }},
+    {SHUTTER_SPEED, CameraSettingEvent::SHUTTER_SPEED_CHANGE,
+     [](const CameraSettings& s) { return LabelFormatter::ShutterSpeedFull(s.ShutterSpeedValue()); }},
+    {ISO, CameraSettingEvent::ISO_CHANGE, [](const CameraSettings& s) { return LabelFormatter::Iso(s.IsoValue()); }},
+};
+
 // Six buttons, each a background, its value display in the middle and a tap area over it all.
 const Screen::Declaration& CompactControls::Declaration() {
     using Screen::Kind;
@@ -151,10 +165,8 @@ void CompactControls::Start() {
     settings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, &CompactControls::SettingsLoadedHandler);
     settings->AddEventListener(CameraSettingEvent::LIGHTING_CHANGE, this, &CompactControls::LightingChangeHandler);
     settings->AddEventListener(CameraSettingEvent::MODE_CHANGE, this, &CompactControls::ModeChangeHandler);
-    settings->AddEventListener(CameraSettingEvent::APERTURE_CHANGE, this, &CompactControls::ApertureChangeHandler);
-    settings->AddEventListener(CameraSettingEvent::SHUTTER_SPEED_CHANGE, this,
-                               &CompactControls::ShutterSpeedChangeHandler);
-    settings->AddEventListener(CameraSettingEvent::ISO_CHANGE, this, &CompactControls::IsoChangeHandler);
+    for (const ValueText& value : VALUE_TEXTS)
+        settings->AddEventListener(value.change, this, [this, &value](Event&) { ShowValue(value); });
     settings->AddEventListener(CameraSettingEvent::TRIPOD_CHANGE, this, &CompactControls::TripodChangeHandler);
     settings->exposureCalculator->AddEventListener(CameraSettingEvent::EXPOSURE_CALCULATION, this,
                                                    &CompactControls::ExposureCalculationHandler);
@@ -241,16 +253,15 @@ void CompactControls::CloseAll() {
 }
 
 // A long label ("ISO 6400") shrinks to stay on the button's tile.
-void CompactControls::SetText(Button button, const QString& value) {
-    FittedText::Centred(buttons[button].text, value, QPointF(0, 0), VALUE_TEXT_ROOM);
+void CompactControls::ShowValue(const ValueText& value) {
+    FittedText::Centred(buttons[value.button].text, value.text(*lumavoState->cameraSettings), QPointF(0, 0),
+                        VALUE_TEXT_ROOM);
 }
 
 void CompactControls::SettingsLoadedHandler(Event& event) {
     LightingChangeHandler(event);
     ModeChangeHandler(event);
-    ApertureChangeHandler(event);
-    ShutterSpeedChangeHandler(event);
-    IsoChangeHandler(event);
+    for (const ValueText& value : VALUE_TEXTS) ShowValue(value);
     const bool on = lumavoState->cameraSettings->TripodValue();
     buttons[TRIPOD].background->GotoAndStop(on ? "press" : "default");
     if (on)
@@ -293,18 +304,6 @@ void CompactControls::SetDimming(bool apertureLit, bool shutterLit) {
     };
     light(buttons[APERTURE], apertureLit);
     light(buttons[SHUTTER_SPEED], shutterLit);
-}
-
-void CompactControls::ApertureChangeHandler(Event&) {
-    SetText(APERTURE, LabelFormatter::Aperture(lumavoState->cameraSettings->ApertureValue()));
-}
-
-void CompactControls::ShutterSpeedChangeHandler(Event&) {
-    SetText(SHUTTER_SPEED, LabelFormatter::ShutterSpeedFull(lumavoState->cameraSettings->ShutterSpeedValue()));
-}
-
-void CompactControls::IsoChangeHandler(Event&) {
-    SetText(ISO, LabelFormatter::Iso(lumavoState->cameraSettings->IsoValue()));
 }
 
 void CompactControls::TripodChangeHandler(Event&) {

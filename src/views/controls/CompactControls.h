@@ -60,14 +60,13 @@ private:
     void CloseAll();
     void SetDimming(bool apertureLit, bool shutterLit);
     void ApplyModeDimming();
-    void SetText(Button button, const QString& text);
+    struct ValueText;
+    static const ValueText VALUE_TEXTS[3];
+    void ShowValue(const ValueText& value);
 
     void SettingsLoadedHandler(Event& event);
     void LightingChangeHandler(Event& event);
     void ModeChangeHandler(Event& event);
-    void ApertureChangeHandler(Event& event);
-    void ShutterSpeedChangeHandler(Event& event);
-    void IsoChangeHandler(Event& event);
     void TripodChangeHandler(Event& event);
     void ExposureCalculationHandler(Event& event);
     void ViewChangeHandler(Event& event);
