@@ -1,6 +1,8 @@
 #include "views/ExpandedControlBase.h"
 
+#include "events/CameraSettingEvent.h"
 #include "events/LVControlEvent.h"
+#include "models/CameraSettings.h"
 #include "platform/Clock.h"
 #include "platform/InputEvents.h"
 #include "platform/TextField.h"
@@ -12,11 +14,14 @@
 ExpandedControlBase::ExpandedControlBase(LumavoState* lumavoState, const Screen::Declaration& declaration)
     : lumavoState(lumavoState), built(ScreenBuilder::Build(*this, declaration)) {
     AddEventListener(ADDED_TO_STAGE, this, &ExpandedControlBase::AddedToStageHandler);
-    AddEventListener(REMOVED_FROM_STAGE, this, &ExpandedControlBase::RemovedFromStageHandler);
-    AddEventListener(MouseEvent::MOUSE_DOWN, this, &ExpandedControlBase::MouseDownHandler);
-    AddEventListener(MouseEvent::MOUSE_UP, this, &ExpandedControlBase::MouseUpHandler);
-    AddEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ExpandedControlBase::ReleaseOutsideHandler);
+    AddEventListener(REMOVED_FROM_STAGE, this, [this](Event&) { Tweener::KillTweensOf(this); });
+    for (const auto& touch : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::RELEASE_OUTSIDE})
+        AddEventListener(touch, this, [this](MouseEvent&) { ResetFadeTimer(); });
     built.FollowLanguage(*lumavoState, this, [this] { FitTexts(); });
+    lumavoState->ReadySignal().Add([this] {
+        this->lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
+                                                            [this](Event&) { ShowSettings(); });
+    });
 }
 
 // The panel itself takes presses, so a touch between the parts still counts as a touch.
@@ -63,14 +68,6 @@ void ExpandedControlBase::AddedToStageHandler(Event&) {
     SetAlpha(0);
     Tweener::To(this, fadeInTime, {.alpha = 1});
 }
-
-void ExpandedControlBase::RemovedFromStageHandler(Event&) { Tweener::KillTweensOf(this); }
-
-void ExpandedControlBase::MouseDownHandler(MouseEvent&) { ResetFadeTimer(); }
-
-void ExpandedControlBase::MouseUpHandler(MouseEvent&) { ResetFadeTimer(); }
-
-void ExpandedControlBase::ReleaseOutsideHandler(MouseEvent&) { ResetFadeTimer(); }
 
 void ExpandedControlBase::ResetControlImmediately() {
     DispatchEvent(LVControlEvent(LVControlEvent::RESET_CONTROL_IMMEDIATELY));

@@ -7,7 +7,6 @@
 class Event;
 class LumavoState;
 class LVSlider;
-class MouseEvent;
 class TextField;
 
 // The panel that opens beside a button of the control strip. It fades in each time it is
@@ -48,6 +47,8 @@ protected:
     static TextFormat LabelFormat(double size);
     // The label in its own box, unless a control fits its texts otherwise.
     virtual void FitTexts();
+    // Shows the settings as each load leaves them.
+    virtual void ShowSettings() {}
 
     LumavoState* lumavoState;
     TextField* label_txt = nullptr;
@@ -56,10 +57,6 @@ protected:
 
 private:
     void AddedToStageHandler(Event& event);
-    void RemovedFromStageHandler(Event& event);
-    void MouseDownHandler(MouseEvent& event);
-    void MouseUpHandler(MouseEvent& event);
-    void ReleaseOutsideHandler(MouseEvent& event);
     void ResetControlImmediately();
     void FadeOutComplete();
 };

@@ -1,6 +1,5 @@
 #include "views/LightingControl.h"
 
-#include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
 #include "platform/SliderEvent.h"
 #include "strings/LVStrings.h"
@@ -23,15 +22,9 @@ LightingControl::LightingControl(LumavoState* lumavoState)
     slider->SetMinimum(SLIDER_MINIMUM);
     slider->SetMaximum(SLIDER_MAXIMUM);
     slider->AddEventListener(SliderEvent::CHANGE, this, &LightingControl::SliderChangeHandler);
-    lumavoState->ReadySignal().Add([this] { OnInitReady(); });
 }
 
-void LightingControl::OnInitReady() {
-    lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
-                                                  &LightingControl::SettingsLoadedHandler);
-}
-
-void LightingControl::SettingsLoadedHandler(Event&) {
+void LightingControl::ShowSettings() {
     slider->SetValue(lumavoState->cameraSettings->LightingPercent() * 100);
 }
 

@@ -16,7 +16,6 @@ public:
     static const Screen::Declaration& Declaration();
 
 private:
-    void OnInitReady();
-    void SettingsLoadedHandler(Event& event);
+    void ShowSettings() override;
     void SliderChangeHandler(SliderEvent& event);
 };

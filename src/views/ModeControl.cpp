@@ -1,6 +1,5 @@
 #include "views/ModeControl.h"
 
-#include "events/CameraSettingEvent.h"
 #include "models/CameraSettings.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
@@ -55,23 +54,17 @@ ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoS
     for (const ModeButton& entry : MODE_BUTTONS)
         At(QString(entry.clip) + "/button_btn")
             ->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
-    lumavoState->ReadySignal().Add([this] {
-        this->lumavoState->cameraSettings->AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this,
-                                                            &ModeControl::SettingsLoadedHandler);
-    });
 }
-
-void ModeControl::SettingsLoadedHandler(Event&) { UpdateModeButtons(); }
 
 void ModeControl::ModeClickHandler(MouseEvent& event) {
     const auto* button = static_cast<const DisplayObject*>(event.CurrentTarget())->Parent();
     for (const ModeButton& entry : MODE_BUTTONS)
         if (button->Name() == entry.clip) lumavoState->cameraSettings->SetModeValue(entry.mode);
-    UpdateModeButtons();
+    ShowSettings();
     FadeQuickly();
 }
 
-void ModeControl::UpdateModeButtons() {
+void ModeControl::ShowSettings() {
     for (const ModeButton& entry : MODE_BUTTONS)
         Child(entry.clip)->Child<Clip>("buttonBg_mc")->GotoAndStop("default");
     const QString& mode = lumavoState->cameraSettings->ModeValue();

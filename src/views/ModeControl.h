@@ -20,7 +20,7 @@ public:
 
 private:
     void FitTexts() override;
-    void SettingsLoadedHandler(Event& event);
+    // Marks the current mode's button.
+    void ShowSettings() override;
     void ModeClickHandler(MouseEvent& event);
-    void UpdateModeButtons();
 };

@@ -27,9 +27,9 @@ SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declarati
       ladder(ladder),
       minusPlusButtons_mc(At<MinusPlusButtons>(u"minusPlusButtons_mc")) {
     minusPlusButtons_mc->At(u"minusBtn_mc/control_btn")
-        ->AddEventListener(MouseEvent::CLICK, this, &SteppedControl::MinusClickHandler);
+        ->AddEventListener(MouseEvent::CLICK, this, [this](Event&) { StepDown(); });
     minusPlusButtons_mc->At(u"plusBtn_mc/control_btn")
-        ->AddEventListener(MouseEvent::CLICK, this, &SteppedControl::PlusClickHandler);
+        ->AddEventListener(MouseEvent::CLICK, this, [this](Event&) { StepUp(); });
     slider->AddEventListener(SliderEvent::CHANGE, this, &SteppedControl::SliderChangeHandler);
 
     AddEventListener(ADDED_TO_STAGE, this, &SteppedControl::AttachedHandler);
@@ -39,18 +39,13 @@ SteppedControl::SteppedControl(LumavoState* lumavoState, const Screen::Declarati
 
 void SteppedControl::OnInitReady() {
     CameraSettings& settings = *lumavoState->cameraSettings;
-    settings.AddEventListener(CameraSettingEvent::SETTINGS_LOADED, this, &SteppedControl::ModelChangeHandler);
-    settings.AddEventListener(ladder.modelEvent, this, &SteppedControl::ModelChangeHandler);
+    settings.AddEventListener(ladder.modelEvent, this, [this](Event&) { ShowSettings(); });
     lastPosition = (settings.*ladder.count)() - 1;
     slider->SetMinimum(0);
     slider->SetMaximum(lastPosition);
 }
 
 int SteppedControl::Position() const { return (lumavoState->cameraSettings.get()->*ladder.position)(); }
-
-void SteppedControl::MinusClickHandler(Event&) { StepDown(); }
-
-void SteppedControl::PlusClickHandler(Event&) { StepUp(); }
 
 void SteppedControl::StepDown() {
     const int position = Position();
@@ -89,9 +84,7 @@ void SteppedControl::SliderChangeHandler(SliderEvent& event) {
     ladder.write(*lumavoState->cameraSettings, static_cast<int>(event.Value()));
 }
 
-void SteppedControl::ModelChangeHandler(Event&) { ShowPosition(); }
-
-void SteppedControl::ShowPosition() {
+void SteppedControl::ShowSettings() {
     const int position = Position();
     slider->SetValue(position);
     minusPlusButtons_mc->SetMinusEnabled(position > 0);

@@ -36,17 +36,14 @@ protected:
 
 private:
     void OnInitReady();
-    // A load, or a change of the setting by anyone: this control, the calculator, a mode switch.
-    void ModelChangeHandler(Event& event);
-    void MinusClickHandler(Event& event);
-    void PlusClickHandler(Event& event);
     void AttachedHandler(Event& event);
     void DetachedHandler(Event& event);
     void KeyHandler(KeyboardEvent& event);
     void StepDown();
     void StepUp();
     void SliderChangeHandler(SliderEvent& event);
-    void ShowPosition();
+    // After a load, or a change of the setting by anyone: this control, the calculator, a mode switch.
+    void ShowSettings() override;
     int Position() const;
 
     Ladder ladder;
