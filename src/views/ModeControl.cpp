@@ -53,13 +53,11 @@ const Screen::Declaration& ModeControl::Declaration() {
 ModeControl::ModeControl(LumavoState* lumavoState) : ExpandedControlBase(lumavoState, Declaration()) {
     for (const ModeButton& entry : MODE_BUTTONS)
         At(QString(entry.clip) + "/button_btn")
-            ->AddEventListener(MouseEvent::CLICK, this, &ModeControl::ModeClickHandler);
+            ->AddEventListener(MouseEvent::CLICK, this, [this, &entry](Event&) { Choose(entry.mode); });
 }
 
-void ModeControl::ModeClickHandler(MouseEvent& event) {
-    const auto* button = static_cast<const DisplayObject*>(event.CurrentTarget())->Parent();
-    for (const ModeButton& entry : MODE_BUTTONS)
-        if (button->Name() == entry.clip) lumavoState->cameraSettings->SetModeValue(entry.mode);
+void ModeControl::Choose(const char* mode) {
+    lumavoState->cameraSettings->SetModeValue(mode);
     ShowSettings();
     FadeQuickly();
 }

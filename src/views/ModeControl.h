@@ -2,8 +2,6 @@
 
 #include "views/ExpandedControlBase.h"
 
-class MouseEvent;
-
 // The expanded control with one button per exposure mode. A choice writes the mode, marks its
 // button "active" and closes the panel through the quick fade-out.
 class ModeControl : public ExpandedControlBase {
@@ -22,5 +20,5 @@ private:
     void FitTexts() override;
     // Marks the current mode's button.
     void ShowSettings() override;
-    void ModeClickHandler(MouseEvent& event);
+    void Choose(const char* mode);
 };
