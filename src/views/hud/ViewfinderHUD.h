@@ -25,8 +25,6 @@ public:
     explicit ViewfinderHUD(LumavoState* lumavoState);
     static const Screen::Declaration& Declaration();
 
-    LightMeter* GetLightMeter() const { return lightMeter; }
-
 private:
     void Start();
     void ExposureCalculationHandler(Event& event);

@@ -31,7 +31,6 @@ public:
     // panel computes on the same "view change".
     void Start(LumavoState* root);
 
-    const FeedbackComposer& Composer() const { return composer; }
     // The keys of the text shown last.
     const std::vector<QString>& FragmentKeys() const { return fragmentKeys; }
     // The face the photo view shows for the last photo: "happy", "meh" or "sad".

@@ -25,7 +25,6 @@ public:
     void ReportSpeedTo(std::function<void(double)> report) { reportSpeed = std::move(report); }
 
     Pinwheel* GetPinwheel() const { return pinwheel; }
-    Clip* Head() const { return head; }
     Clip* Ponytail() const { return ponytail; }
     Clip* Ponytail2() const { return ponytail2; }
     // The sway angle of the upper body at a frame, in degrees.
