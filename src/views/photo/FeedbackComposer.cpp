@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "strings/LVStrings.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -58,7 +59,6 @@ FeedbackComposer::Feedback FeedbackComposer::Compose(const Inputs& in) {
     Feedback out;
     auto& keys = out.keys;
     const bool manual = in.mode == CameraSettings::MANUAL;
-    const bool shutterPriority = in.mode == CameraSettings::SHUTTER_PRIORITY;
     const double E = in.exposureValue;
     const double C = in.cameraShake;
     const double B = in.subjectBlur;
@@ -78,34 +78,23 @@ FeedbackComposer::Feedback FeedbackComposer::Compose(const Inputs& in) {
         _okNum = 0;
         out.face = SAD;
         keys.push_back(C > STRONG_SHAKE ? "CAMERASHAKE_1" : C > CONSIDERABLE_SHAKE ? "CAMERASHAKE_2" : "CAMERASHAKE_3");
-        keys.push_back(shutterPriority ? "CAMERASHAKE_SHUTTER_PRIORITY_2" : "CAMERASHAKE_SHUTTER_PRIORITY_1");
-        keys.push_back(in.iso < HIGHEST_ISO ? "CAMERASHAKE_ISO_1" : "CAMERASHAKE_ISO_2");
-        keys.push_back(L < LOW_LIGHT      ? "CAMERASHAKE_LIGHTING_1"
-                       : L < MEDIUM_LIGHT ? "CAMERASHAKE_LIGHTING_2"
-                                          : "CAMERASHAKE_LIGHTING_3");
+        AppendRemedies("CAMERASHAKE_", in, keys);
         if (in.focalLength > SHAKE_PRONE_FOCAL_LENGTH) keys.push_back("CAMERASHAKE_MM");
         if (C > STRONG_SHAKE) keys.push_back("CAMERASHAKE_COFFEE");
     } else if (B > 0) {
         _okNum = 0;
         out.face = SAD;
         keys.push_back(B > STRONG_SUBJECT_BLUR ? "SUBJECT_BLUR_1" : "SUBJECT_BLUR_2");
-        keys.push_back(shutterPriority ? "SUBJECT_BLUR_SHUTTER_PRIORITY_2" : "SUBJECT_BLUR_SHUTTER_PRIORITY_1");
-        keys.push_back(in.iso < HIGHEST_ISO ? "SUBJECT_BLUR_ISO_1" : "SUBJECT_BLUR_ISO_2");
-        keys.push_back(L < LOW_LIGHT      ? "SUBJECT_BLUR_LIGHTING_1"
-                       : L < MEDIUM_LIGHT ? "SUBJECT_BLUR_LIGHTING_2"
-                                          : "SUBJECT_BLUR_LIGHTING_3");
-    } else if (E > 0) {
+        AppendRemedies("SUBJECT_BLUR_", in, keys);
+    } else if (E != 0) {
+        // Too bright and too dark are told alike, each in its own words.
         _okNum = 0;
-        keys.push_back(E > 2 ? "OVER_EXPOSURE_1" : E > 1 ? "OVER_EXPOSURE_2" : "OVER_EXPOSURE_3");
-        out.face = E > 1 ? SAD : MEH;
-        if (E > 2) keys.push_back("OVER_EXPOSURE_4");
-        keys.push_back(manual ? "OVER_EXPOSURE_MANUAL_1" : "OVER_EXPOSURE_MANUAL_2");
-    } else if (E < 0) {
-        _okNum = 0;
-        keys.push_back(E < -2 ? "UNDER_EXPOSURE_1" : E < -1 ? "UNDER_EXPOSURE_2" : "UNDER_EXPOSURE_3");
-        out.face = E < -1 ? SAD : MEH;
-        if (E < -2) keys.push_back("UNDER_EXPOSURE_4");
-        keys.push_back(manual ? "UNDER_EXPOSURE_MANUAL_1" : "UNDER_EXPOSURE_MANUAL_2");
+        const QString family = E > 0 ? "OVER_EXPOSURE_" : "UNDER_EXPOSURE_";
+        const double off = std::abs(E);
+        keys.push_back(family + (off > 2 ? "1" : off > 1 ? "2" : "3"));
+        out.face = off > 1 ? SAD : MEH;
+        if (off > 2) keys.push_back(family + "4");
+        keys.push_back(family + (manual ? "MANUAL_1" : "MANUAL_2"));
     } else if (in.iso > HIGH_ISO_ABOVE) {
         _okNum = 0;
         out.face = MEH;
@@ -136,6 +125,14 @@ FeedbackComposer::Feedback FeedbackComposer::Compose(const Inputs& in) {
     }
     AppendTip(in, keys);
     return out;
+}
+
+// What a blurred photo's advice goes on with, the same for the shake and for the subject's blur:
+// the shutter priority, the ISO and the light.
+void FeedbackComposer::AppendRemedies(const QString& family, const Inputs& in, std::vector<QString>& keys) {
+    keys.push_back(family + "SHUTTER_PRIORITY_" + (in.mode == CameraSettings::SHUTTER_PRIORITY ? "2" : "1"));
+    keys.push_back(family + "ISO_" + (in.iso < HIGHEST_ISO ? "1" : "2"));
+    keys.push_back(family + "LIGHTING_" + (in.lighting < LOW_LIGHT ? "1" : in.lighting < MEDIUM_LIGHT ? "2" : "3"));
 }
 
 // Only the first and second good photo in a row get a tip, the first row that matches.

@@ -54,6 +54,7 @@ public:
 
 private:
     QString RandomPhrase(const QString& family, int count);
+    static void AppendRemedies(const QString& family, const Inputs& in, std::vector<QString>& keys);
     void AppendTip(const Inputs& in, std::vector<QString>& keys);
 
     std::function<double()> random;
