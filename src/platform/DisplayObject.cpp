@@ -251,6 +251,16 @@ void DisplayObject::SetHeight(double value) {
     if (current > 0) SetScaleY(scaleY * value / current);
 }
 
+void DisplayObject::ScaleToWidth(double value) {
+    SetWidth(value);
+    SetScaleY(scaleX);
+}
+
+void DisplayObject::ScaleToHeight(double value) {
+    SetHeight(value);
+    SetScaleX(scaleY);
+}
+
 DisplayObject* DisplayObject::HitTestStagePoint(QPointF stagePoint) {
     const QPointF parentPoint = parent ? parent->GlobalToLocal(stagePoint) : stagePoint;
     return HitTestLocal(parentPoint);

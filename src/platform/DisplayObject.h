@@ -104,6 +104,9 @@ public:
     double Height() const;
     void SetWidth(double value);
     void SetHeight(double value);
+    // Scales evenly, so that it is `value` wide or high and keeps its shape.
+    void ScaleToWidth(double value);
+    void ScaleToHeight(double value);
 
     BlendMode Blend() const { return blendMode; }
     void SetBlend(BlendMode mode);

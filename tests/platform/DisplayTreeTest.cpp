@@ -57,6 +57,18 @@ TEST(DisplayTree, WidthSetterScalesAndHeightCanFollowAtTheSameScale) {
     EXPECT_DOUBLE_EQ(box.Width(), 50);
 }
 
+TEST(DisplayTree, ScalingToAWidthOrHeightKeepsTheShape) {
+    DisplayObject box;
+    box.AddChild(std::make_unique<HitArea>(QRectF(0, 0, 200, 100)));
+    box.SetScaleX(3);
+    box.ScaleToWidth(50);
+    EXPECT_DOUBLE_EQ(box.Width(), 50);
+    EXPECT_DOUBLE_EQ(box.Height(), 25);
+    box.ScaleToHeight(200);
+    EXPECT_DOUBLE_EQ(box.Height(), 200);
+    EXPECT_DOUBLE_EQ(box.Width(), 400);
+}
+
 TEST(DisplayTree, HiddenChildrenDoNotCountInBounds) {
     DisplayObject box;
     box.AddChild(std::make_unique<HitArea>(QRectF(0, 0, 10, 10)));

@@ -228,8 +228,7 @@ void About::Fit(double W, double H) {
     modalBg->SetHeight(H);
 
     Arrange(CONTENT_WIDTH * W * STACK_HEIGHT / CARD_WIDTH <= CONTENT_MAX_HEIGHT * H);
-    content->SetWidth(CONTENT_WIDTH * W);
-    content->SetScaleY(content->ScaleX());
+    content->ScaleToWidth(CONTENT_WIDTH * W);
     const double k = content->ScaleX();
     content->SetPosition(W / 2 - content->Width() / 2, H / 2 - content->Height() / 2.6);
 

@@ -131,28 +131,23 @@ void LumavoView::Layout() {
 
     double Vx = 0, Vy = 0;
     if (A >= WIDE_ASPECT) {
-        viewfinder->SetHeight(R(0.95 * H));
-        viewfinder->SetScaleX(viewfinder->ScaleY());
+        viewfinder->ScaleToHeight(R(0.95 * H));
         viewfinder->SetWidth(R(viewfinder->Width()));
         Vx = R(W / 2 - viewfinder->Width() / 2);
         Vy = 0.03 * H;
-        shutterButton->SetWidth(R(1.4 * c));
-        shutterButton->SetScaleY(shutterButton->ScaleX());
+        shutterButton->ScaleToWidth(R(1.4 * c));
         shutterButton->SetPosition(R(W - (W - (Vx + 0.985 * viewfinder->Width())) / 2),
                                    R(H - 0.55 * shutterButton->Height()));
     } else {
         if (A > NARROW_ASPECT) {
-            viewfinder->SetHeight(R(H - 0.08 * H));
-            viewfinder->SetScaleX(viewfinder->ScaleY());
+            viewfinder->ScaleToHeight(R(H - 0.08 * H));
         } else {
-            viewfinder->SetWidth(R(0.95 * (W - c)));
-            viewfinder->SetScaleY(viewfinder->ScaleX());
+            viewfinder->ScaleToWidth(R(0.95 * (W - c)));
             viewfinder->SetHeight(R(viewfinder->Height()));
         }
         Vx = R((W - c) / 2 - viewfinder->Width() / 2 + c) - 1;
         Vy = 0.08 * H;
-        shutterButton->SetWidth(R(1.4 * c));
-        shutterButton->SetScaleY(shutterButton->ScaleX());
+        shutterButton->ScaleToWidth(R(1.4 * c));
         shutterButton->SetPosition(R(W - 0.55 * shutterButton->Width()), R(H - 0.55 * shutterButton->Height()));
     }
     viewfinder->SetPosition(Vx, Vy);
@@ -224,8 +219,7 @@ void LumavoView::PlaceReadOuts(bool wide, double W, double H, double Vx, double 
     if (wide) {
         const double g = W - (Vx + 0.982 * Vw);
         zoomHUD->SetPosition(0, 70);
-        distanceZoomHUD->SetWidth(0.8 * g);
-        distanceZoomHUD->SetScaleY(distanceZoomHUD->ScaleX());
+        distanceZoomHUD->ScaleToWidth(0.8 * g);
         distanceZoomHUD->SetX(W - 0.9 * g);
         if (viewfinderView) {
             move.y = 0.03 * H;
@@ -235,15 +229,11 @@ void LumavoView::PlaceReadOuts(bool wide, double W, double H, double Vx, double 
         }
     } else {
         zoomHUD->SetPosition(distanceHUD->X() + distanceHUD->Width() + 30, 0);
-        distanceZoomHUD->SetHeight(Vy);
-        distanceZoomHUD->SetScaleX(distanceZoomHUD->ScaleY());
+        distanceZoomHUD->ScaleToHeight(Vy);
         // On a tall stage that height would make the group wider than the room above the
         // viewfinder and push its resting place under the strip; it then takes the room there is.
         const double room = Vx + Vw - 20 - compactControls->StripWidth();
-        if (distanceZoomHUD->Width() > room && room > 0) {
-            distanceZoomHUD->SetWidth(room);
-            distanceZoomHUD->SetScaleY(distanceZoomHUD->ScaleX());
-        }
+        if (distanceZoomHUD->Width() > room && room > 0) distanceZoomHUD->ScaleToWidth(room);
         distanceZoomHUD->SetY(0.22 * Vy);
         const double T = Vx + Vw - distanceZoomHUD->Width() - 20;
         move.x = tour ? T - 0.04 * W : T;

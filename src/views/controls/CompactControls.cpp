@@ -359,17 +359,9 @@ void CompactControls::Layout() {
     // Seven rows of buttons, the menu button's and the six, must fit the stage's height; on a
     // short stage each row takes a whole seventh of it.
     const QSizeF art = Art::ElementBounds(ART, BUTTON_ART).size();
-    if (w / (art.width() / art.height()) * 7 <= stageHeight) {
-        for (StripButton& b : buttons) {
-            b.clip->SetWidth(w);
-            b.clip->SetScaleY(b.clip->ScaleX());
-        }
-    } else {
-        for (StripButton& b : buttons) {
-            b.clip->SetHeight(std::max(1.0, std::floor(stageHeight / 7)));
-            b.clip->SetScaleX(b.clip->ScaleY());
-        }
-    }
+    const bool byWidth = w / (art.width() / art.height()) * 7 <= stageHeight;
+    for (StripButton& b : buttons)
+        byWidth ? b.clip->ScaleToWidth(w) : b.clip->ScaleToHeight(std::max(1.0, std::floor(stageHeight / 7)));
     const double h = buttons[LIGHTING].clip->Height();
     buttons[LIGHTING].clip->SetY(h - 1);
     for (int i = 1; i < BUTTON_COUNT; ++i) buttons[i].clip->SetY(double(i + 1) * h);

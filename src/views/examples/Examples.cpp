@@ -209,11 +209,8 @@ void Examples::TextsSet() {
 
 void Examples::Fit(double W, double H) {
     content_mc->SetPosition(W / 2, H / 2);
-    if (W / H >= WIDE_STAGE) {
-        content_mc->SetHeight(CONTENT_SHARE * H);
-        content_mc->SetScaleX(content_mc->ScaleY());
-    } else {
-        content_mc->SetWidth(CONTENT_SHARE * W);
-        content_mc->SetScaleY(content_mc->ScaleX());
-    }
+    if (W / H >= WIDE_STAGE)
+        content_mc->ScaleToHeight(CONTENT_SHARE * H);
+    else
+        content_mc->ScaleToWidth(CONTENT_SHARE * W);
 }

@@ -235,8 +235,7 @@ void Explanations::Advance() {
 }
 
 void Explanations::Fit(double W, double) {
-    content->SetWidth(0.6 * W);
-    content->SetScaleY(content->ScaleX());
+    content->ScaleToWidth(0.6 * W);
     arrowsWide.clip->SetVisible(Wide());
     arrows4x3.clip->SetVisible(!Wide());
     FitToControls();

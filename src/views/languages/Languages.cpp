@@ -50,8 +50,7 @@ void Languages::Fit(double W, double H) {
         ++columns;
     selector->Arrange(columns);
     selector->SetScale(1);
-    selector->SetWidth(SELECTOR_WIDTH * W);
-    selector->SetScaleY(selector->ScaleX());
+    selector->ScaleToWidth(SELECTOR_WIDTH * W);
     // Bounds start at the frame's margin, not at the selector's origin.
     const QRectF bounds = selector->GetBounds();
     selector->SetPosition(selector->X() + W / 2 - bounds.width() / 2 - bounds.left(),

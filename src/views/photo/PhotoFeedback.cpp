@@ -170,11 +170,9 @@ void PhotoFeedback::Layout() {
     if (!stage) return;
     const double W = stage->StageWidth();
     const double H = stage->StageHeight();
-    wrapper->SetWidth(W);
-    wrapper->SetScaleY(wrapper->ScaleX());
+    wrapper->ScaleToWidth(W);
     wrapper->SetY(H);
-    openCloseButton_mc->SetWidth(BUTTON_WIDTH_INCHES * DeviceInfo::Dpi());
-    openCloseButton_mc->SetScaleY(openCloseButton_mc->ScaleX());
+    openCloseButton_mc->ScaleToWidth(BUTTON_WIDTH_INCHES * DeviceInfo::Dpi());
     openCloseButton_mc->SetX(W - openCloseButton_mc->Width() / 1.3);
     minButtonY = H - openCloseButton_mc->Height();
     openCloseButton_mc->SetY(minButtonY);

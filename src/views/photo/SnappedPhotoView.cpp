@@ -367,8 +367,7 @@ void SnappedPhotoView::Fit(double W, double H) {
 
     backToExamples_mc->SetX(0.999 * W);
     backToExamples_mc->SetY((FeedbackMaximizedY() - closeHeight) / 2 + closeHeight);
-    backToExamples_mc->SetWidth(W - (photoX + photoWidth) * 1.016);
-    backToExamples_mc->SetScaleY(backToExamples_mc->ScaleX());
+    backToExamples_mc->ScaleToWidth(W - (photoX + photoWidth) * 1.016);
 
     if (viewfinder) {
         photoMetaData_mc->SetScale(viewfinder->Width() / 1.5 / META_DATA_WIDTH);

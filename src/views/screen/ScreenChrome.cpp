@@ -43,7 +43,6 @@ void CloseButton::Stop(Stage* stage) {
 }
 
 void CloseButton::Layout(double W) const {
-    clip->SetWidth(WIDTH * W);
-    clip->SetScaleY(clip->ScaleX());
+    clip->ScaleToWidth(WIDTH * W);
     clip->SetPosition(W - clip->Width(), 0);
 }
