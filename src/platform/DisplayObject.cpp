@@ -261,6 +261,12 @@ void DisplayObject::ScaleToHeight(double value) {
     SetScaleX(scaleY);
 }
 
+void DisplayObject::StretchOver(const QRectF& area) {
+    SetPosition(area.x(), area.y());
+    SetWidth(area.width());
+    SetHeight(area.height());
+}
+
 DisplayObject* DisplayObject::HitTestStagePoint(QPointF stagePoint) {
     const QPointF parentPoint = parent ? parent->GlobalToLocal(stagePoint) : stagePoint;
     return HitTestLocal(parentPoint);

@@ -107,6 +107,8 @@ public:
     // Scales evenly, so that it is `value` wide or high and keeps its shape.
     void ScaleToWidth(double value);
     void ScaleToHeight(double value);
+    // Places its origin at the area's top-left corner and stretches it to the area's size.
+    void StretchOver(const QRectF& area);
 
     BlendMode Blend() const { return blendMode; }
     void SetBlend(BlendMode mode);

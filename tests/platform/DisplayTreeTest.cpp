@@ -69,6 +69,13 @@ TEST(DisplayTree, ScalingToAWidthOrHeightKeepsTheShape) {
     EXPECT_DOUBLE_EQ(box.Width(), 400);
 }
 
+TEST(DisplayTree, StretchingOverAnAreaPlacesTheOriginAndSizesTheBounds) {
+    DisplayObject box;
+    box.AddChild(std::make_unique<HitArea>(QRectF(0, 0, 200, 100)));
+    box.StretchOver(QRectF(10, 20, 50, 400));
+    EXPECT_EQ(QRectF(box.X(), box.Y(), box.Width(), box.Height()), QRectF(10, 20, 50, 400));
+}
+
 TEST(DisplayTree, HiddenChildrenDoNotCountInBounds) {
     DisplayObject box;
     box.AddChild(std::make_unique<HitArea>(QRectF(0, 0, 10, 10)));

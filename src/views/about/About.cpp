@@ -223,9 +223,7 @@ void About::PlaceCardTexts() {
 }
 
 void About::Fit(double W, double H) {
-    modalBg->SetPosition(0, 0);
-    modalBg->SetWidth(W);
-    modalBg->SetHeight(H);
+    modalBg->StretchOver(QRectF(0, 0, W, H));
 
     Arrange(CONTENT_WIDTH * W * STACK_HEIGHT / CARD_WIDTH <= CONTENT_MAX_HEIGHT * H);
     content->ScaleToWidth(CONTENT_WIDTH * W);

@@ -156,23 +156,17 @@ void LumavoView::Layout() {
     PlaceReadOuts(A >= WIDE_ASPECT, W, H, Vx, Vy, Vw);
 
     // Each cover overlaps the viewfinder's outer edge by 5 px.
-    auto place = [](Swatch* cover, double x, double y, double w, double h) {
-        cover->SetPosition(x, y);
-        cover->SetWidth(w);
-        cover->SetHeight(h);
-    };
-    place(covers[0], 0, 0, W, Vy + 5);
-    place(covers[1], Vx + Vw - 5, Vy, W - (Vx + Vw) + 5, Vh);
-    place(covers[2], 0, Vy + Vh - 5, W, H - (Vy + Vh - 5) + 5);
+    covers[0]->StretchOver(QRectF(0, 0, W, Vy + 5));
+    covers[1]->StretchOver(QRectF(Vx + Vw - 5, Vy, W - (Vx + Vw) + 5, Vh));
+    covers[2]->StretchOver(QRectF(0, Vy + Vh - 5, W, H - (Vy + Vh - 5) + 5));
     const double leftWidth = W - (Vx + Vw) + 5;
-    place(covers[3], Vx + 5 - leftWidth, Vy, leftWidth, Vh);
+    covers[3]->StretchOver(QRectF(Vx + 5 - leftWidth, Vy, leftWidth, Vh));
 
     const DisplayObject* window = viewfinder->Window();
     const double sx = viewfinder->ScaleX();
     const double sy = viewfinder->ScaleY();
-    gestureButton->SetPosition(Vx + window->X() * sx, Vy + window->Y() * sy);
-    gestureButton->SetWidth(window->Width() * sx);
-    gestureButton->SetHeight(window->Height() * sy);
+    gestureButton->StretchOver(
+        QRectF(Vx + window->X() * sx, Vy + window->Y() * sy, window->Width() * sx, window->Height() * sy));
 
     scenesWrapper->SetPosition(Vx + Vw / 2, Vy + Vh / 2.15);
     scenesWrapper->SetScaleX(sx);

@@ -44,7 +44,5 @@ void BlackMenuCover::TapHandler(Event&) {
 
 void BlackMenuCover::Layout() {
     const Stage* stage = lumavoState->GetStage();
-    SetPosition(0, 0);
-    SetWidth(stage->StageWidth());
-    SetHeight(stage->StageHeight());
+    StretchOver(QRectF(0, 0, stage->StageWidth(), stage->StageHeight()));
 }

@@ -31,8 +31,6 @@ ProcessingPhotoWait::ProcessingPhotoWait() {
 
 void ProcessingPhotoWait::Layout() {
     const Stage* stage = GetStage();
-    bg_mc->SetPosition(0, 0);
-    bg_mc->SetWidth(stage->StageWidth());
-    bg_mc->SetHeight(stage->StageHeight());
+    bg_mc->StretchOver(QRectF(0, 0, stage->StageWidth(), stage->StageHeight()));
     hourGlass_mc->SetPosition(stage->StageWidth() / 2, stage->StageHeight() / 2);
 }

@@ -16,7 +16,5 @@ ShutterCurtain::ShutterCurtain() {
 
 void ShutterCurtain::Layout() {
     const Stage* stage = GetStage();
-    SetPosition(0, 0);
-    SetWidth(stage->StageWidth());
-    SetHeight(stage->StageHeight());
+    StretchOver(QRectF(0, 0, stage->StageWidth(), stage->StageHeight()));
 }

@@ -331,9 +331,7 @@ void SnappedPhotoView::PrepareFor(QSize photoSize) {
 void SnappedPhotoView::Fit(double W, double H) {
     const bool wide = W / H >= WIDE_ASPECT;
 
-    bg_mc->SetPosition(0, 0);
-    bg_mc->SetWidth(W);
-    bg_mc->SetHeight(H);
+    bg_mc->StretchOver(QRectF(0, 0, W, H));
 
     const double closeHeight = built.close.clip->Height();
 
@@ -353,17 +351,13 @@ void SnappedPhotoView::Fit(double W, double H) {
     const double photoY = R(wide ? H / 2 - photoHeight / 1.9 : H / 2 - photoHeight / 1.75);
     snappedPhotoContainer_mc->SetPosition(photoX, photoY);
 
-    saveFlash_mc->SetPosition(photoX, photoY);
-    saveFlash_mc->SetWidth(photoWidth);
-    saveFlash_mc->SetHeight(photoHeight);
+    saveFlash_mc->StretchOver(QRectF(photoX, photoY, photoWidth, photoHeight));
     // Its centre on the photo's top-right corner, a little inside.
     saveBadge_mc->SetScale(BADGE_SHARE * photoHeight / Art::ElementBounds(ART, "savedTick").height());
     saveBadge_mc->SetPosition(photoX + photoWidth - BADGE_SHARE * photoHeight * 0.25,
                               photoY + BADGE_SHARE * photoHeight * 0.25);
 
-    photoFrameShadow_mc->SetPosition(photoX, photoY);
-    photoFrameShadow_mc->SetWidth(R(photoWidth * 1.109));
-    photoFrameShadow_mc->SetHeight(R(photoHeight * 1.156));
+    photoFrameShadow_mc->StretchOver(QRectF(photoX, photoY, R(photoWidth * 1.109), R(photoHeight * 1.156)));
 
     backToExamples_mc->SetX(0.999 * W);
     backToExamples_mc->SetY((FeedbackMaximizedY() - closeHeight) / 2 + closeHeight);

@@ -13,9 +13,7 @@ void ScreenBackdrop::AddTo(DisplayObject& page, const QString& art) {
 }
 
 void ScreenBackdrop::Layout(double W, double H, double bokehScale) const {
-    background->SetPosition(0, 0);
-    background->SetWidth(W);
-    background->SetHeight(H);
+    background->StretchOver(QRectF(0, 0, W, H));
     bokehTopLeft->SetScale(bokehScale);
     bokehBottomRight->SetScale(bokehScale);
     bokehBottomRight->SetPosition(W, H);
