@@ -104,4 +104,12 @@ void LumavoState::SetControlsScale(double value) {
     DispatchEvent(LVControlEvent(LVControlEvent::CONTROLS_RESIZED));
 }
 
+void LumavoState::FollowControlsScale(const void* owner, std::function<void(double, double)> rescale) {
+    const auto follow = [this, rescale = std::move(rescale)] {
+        if (controlsScale && *controlsScale > 0 && GetStage()) rescale(*controlsScale, GetStage()->StageHeight());
+    };
+    AddEventListener(LVControlEvent::CONTROLS_RESIZED, owner, [follow](Event&) { follow(); });
+    follow();
+}
+
 void LumavoState::KillTouch() { DispatchEvent(CameraSettingEvent(CameraSettingEvent::KILL_TOUCH)); }

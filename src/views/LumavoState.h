@@ -57,6 +57,9 @@ public:
     void SetCurrentMenuState(const QString& state);
     std::optional<double> ControlsScale() const { return controlsScale; }
     void SetControlsScale(double value);
+    // Calls `rescale` with the strip's scale and the stage's height now and after each change of
+    // the scale, whenever there are both; `owner` holds the subscription.
+    void FollowControlsScale(const void* owner, std::function<void(double scale, double stageHeight)> rescale);
     bool PhotoWasExamplePhoto() const { return photoWasExamplePhoto; }
     void SetPhotoWasExamplePhoto(bool value) { photoWasExamplePhoto = value; }
     void KillTouch();

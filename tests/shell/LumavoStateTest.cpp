@@ -6,6 +6,7 @@
 #include "models/CameraSettings.h"
 #include "platform/InputEvents.h"
 #include "platform/LocalStore.h"
+#include "platform/Stage.h"
 #include "strings/EN.h"
 #include "views/LumavoState.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -194,6 +196,25 @@ TEST_F(LumavoStateTest, SettersAnnounceEveryWriteEvenWhenUnchanged) {
     EXPECT_EQ(resized, 2);
     EXPECT_EQ(root->ControlsScale(), 1.5);
     EXPECT_EQ(log.entries, (std::vector<QString>{"view change / viewfinder view", "main menu action / viewfinder view"}));
+}
+
+// A scale is followed only once there is one, above 0, with the root on the stage; and from then
+// on until its owner lets go.
+TEST_F(LumavoStateTest, FollowingTheControlsScaleHearsEachUsableScaleWithTheStageHeight) {
+    Start("en");
+    std::vector<std::pair<double, double>> heard;
+    const int owner = 0;
+    root->FollowControlsScale(&owner, [&](double scale, double height) { heard.emplace_back(scale, height); });
+    EXPECT_TRUE(heard.empty());
+    root->SetControlsScale(1.5);
+    root->SetControlsScale(0);
+    const double height = root->GetStage()->StageHeight();
+    EXPECT_EQ(heard, (std::vector<std::pair<double, double>>{{1.5, height}}));
+    root->RemoveListenersOf(&owner);
+    root->SetControlsScale(2);
+    EXPECT_EQ(heard.size(), 1u);
+    root->FollowControlsScale(&owner, [&](double scale, double) { heard.emplace_back(scale, 0); });
+    EXPECT_EQ(heard.back(), std::make_pair(2.0, 0.0)) << "a scale already set is heard at once";
 }
 
 TEST_F(LumavoStateTest, KillTouchIsAnnouncedOnTheRootNotOnTheModel) {

@@ -1,6 +1,5 @@
 #include "views/menu/MainMenu.h"
 
-#include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
@@ -70,7 +69,6 @@ MainMenu::MainMenu(LumavoState* lumavoState)
       built(ScreenBuilder::Build(*this, Declaration())) {
     for (int i = 0; i < ITEM_COUNT; ++i) items[i].labelRoom = Art::ElementBounds(ART, Part(ITEM_ART[i], "Label"));
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &MainMenu::MainMenuActionHandler);
-    lumavoState->AddEventListener(LVControlEvent::CONTROLS_RESIZED, this, &MainMenu::ControlsResizedHandler);
     built.FollowLanguage(*lumavoState, this, [this] {
         for (MenuItem& item : items)
             FittedText::LeftAligned(item.label, item.label->Text(), item.labelRoom.left(), item.labelRoom.center().y(),
@@ -78,7 +76,10 @@ MainMenu::MainMenu(LumavoState* lumavoState)
     });
     // The root announces this in its start-up, right after the views are made.
     lumavoState->AddEventListener(LVEvent::APP_OPEN_OVERVIEW, this, &MainMenu::AppOpenOverviewHandler);
-    Rescale();
+    lumavoState->FollowControlsScale(this, [this](double scale, double stageHeight) {
+        SetScale(scale);
+        mainMenuBg->SetHeight(stageHeight / scale - mainMenuBg->Y());
+    });
     WorkOutHiddenX();
     SetPosition(hiddenX, 0);
     SetVisible(false);
@@ -157,14 +158,4 @@ void MainMenu::FadeoutCompleteHandler(Event&) {
 void MainMenu::AppOpenOverviewHandler(Event&) {
     lumavoState->RemoveEventListener(LVEvent::APP_OPEN_OVERVIEW, this, &MainMenu::AppOpenOverviewHandler);
     ItemHandler(OVERVIEW);
-}
-
-void MainMenu::ControlsResizedHandler(Event&) { Rescale(); }
-
-void MainMenu::Rescale() {
-    const std::optional<double> scale = lumavoState->ControlsScale();
-    const Stage* stage = lumavoState->GetStage();
-    if (!scale || *scale <= 0 || !stage) return;
-    SetScale(*scale);
-    mainMenuBg->SetHeight(stage->StageHeight() / *scale - mainMenuBg->Y());
 }

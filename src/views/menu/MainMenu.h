@@ -40,7 +40,6 @@ private:
     };
 
     void MainMenuActionHandler(Event& event);
-    void ControlsResizedHandler(Event& event);
     void AppOpenOverviewHandler(Event& event);
     void FadeoutCompleteHandler(Event& event);
     void ItemHandler(Item item);
@@ -49,7 +48,6 @@ private:
     void KeyHandler(KeyboardEvent& event);
     void ResetItems();
     void WorkOutHiddenX();
-    void Rescale();
 
     LumavoState* lumavoState;
     ArtShape* mainMenuBg = nullptr;

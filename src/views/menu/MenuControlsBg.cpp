@@ -1,11 +1,9 @@
 #include "views/menu/MenuControlsBg.h"
 
-#include "events/LVControlEvent.h"
 #include "events/LVEvent.h"
 #include "platform/Art.h"
 #include "platform/ArtFrames.h"
 #include "platform/InputEvents.h"
-#include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "views/LumavoState.h"
 #include "views/screen/ScreenBuilder.h"
@@ -68,10 +66,14 @@ MenuControlsBg::MenuControlsBg(LumavoState* lumavoState)
     shadow->SetX(CLOSED_WIDTH - SHADOW_OVERLAP);
     icon->GotoAndStop("close");
     PutBackButton();
-    Rescale();
     lumavoState->AddEventListener(LVEvent::MAIN_MENU_ACTION, this, &MenuControlsBg::MainMenuActionHandler);
     lumavoState->AddEventListener(LVEvent::VIEW_CHANGE, this, &MenuControlsBg::ViewChangeHandler);
-    lumavoState->AddEventListener(LVControlEvent::CONTROLS_RESIZED, this, &MenuControlsBg::ControlsResizedHandler);
+    lumavoState->FollowControlsScale(this, [this](double scale, double stageHeight) {
+        SetScale(scale);
+        rail->SetScale(scale);
+        controlsBg->SetHeight(stageHeight / scale);
+        shadow->SetHeight(stageHeight / scale);
+    });
 }
 
 void MenuControlsBg::ButtonHandler(Event&) {
@@ -132,17 +134,4 @@ void MenuControlsBg::ViewChangeHandler(Event&) {
         button->SetMouseEnabled(true);
         PutBackButton();
     }
-}
-
-void MenuControlsBg::ControlsResizedHandler(Event&) { Rescale(); }
-
-void MenuControlsBg::Rescale() {
-    const std::optional<double> scale = lumavoState->ControlsScale();
-    const Stage* stage = lumavoState->GetStage();
-    if (!scale || *scale <= 0 || !stage) return;
-    SetScale(*scale);
-    rail->SetScale(*scale);
-    const double height = stage->StageHeight() / *scale;
-    controlsBg->SetHeight(height);
-    shadow->SetHeight(height);
 }

@@ -37,13 +37,11 @@ private:
     void ButtonHandler(Event& event);
     void MainMenuActionHandler(Event& event);
     void ViewChangeHandler(Event& event);
-    void ControlsResizedHandler(Event& event);
     void Move(double width, double iconX, const char* iconRun, double buttonX, void (MenuControlsBg::*done)());
     void OpeningDone();
     void ClosingDone();
     void TakeOffButton();
     void PutBackButton();
-    void Rescale();
 
     LumavoState* lumavoState;
     std::unique_ptr<Clip> ownRail;
