@@ -6,15 +6,17 @@
 #include "models/ExposureCalculator.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/BlitImage.h"
 #include "platform/BlurFilter.h"
 #include "platform/ChannelCurveFilter.h"
 #include "platform/Clock.h"
-#include "platform/CopyInBands.h"
 #include "platform/PixelMemory.h"
 #include "platform/RowBands.h"
 #include "platform/ScreenBlend.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -60,33 +62,44 @@ std::shared_ptr<BitmapData> TakenOver(std::shared_ptr<BitmapData>& spent) {
     return buffer;
 }
 
-// A transparent buffer with the pixels of `source`, on the pixels of one the photo no longer needs.
-std::shared_ptr<BitmapData> CopiedOnto(std::shared_ptr<BitmapData>& spent, const BitmapData& source) {
-    auto buffer = TakenOver(spent);
-    CopyInBands(source.Image(), buffer->Image());
-    return buffer;
+// Rows of `image` as an image of its own, on the same pixels.
+QImage Rows(const QImage& image, int top, int count) {
+    return QImage(const_cast<uchar*>(image.constBits()) + top * image.bytesPerLine(), image.width(), count,
+                  image.bytesPerLine(), image.format());
 }
 
-// Runs the filters one after the other over the buffer, a band of rows at a time, so that each
-// band is still in the cache for the next filter. Every filter here works on each row apart (the
-// blur is along x only), so each pixel comes out as from whole-buffer passes in the same order.
-void ApplyInBands(BitmapData& buffer, const std::vector<const Filter*>& filters) {
+// What follows the drawing of a photo, in one pass over bands of rows, so that each band is
+// still in the cache for the next step: the subject blended over the background into the
+// composite, the filters, the grain screened on, and the result copied over the subject and
+// blended onto that copy, as drawing the flattened photo over a copy of itself does. Every step
+// works on each row apart (the blur is along x only), so each pixel comes out as from
+// whole-image steps in this order. `subject` comes out holding the final image.
+void FinishInBands(QImage& composite, QImage& subject, const std::vector<const Filter*>& filters,
+                   const QImage& grain, double grainAlpha) {
     constexpr int BAND_ROWS = 16;
-    // An opaque buffer is kept opaque after each filter, which only the buffer does.
-    if (!buffer.Transparent()) {
-        for (const Filter* filter : filters) buffer.ApplyFilter(*filter);
-        return;
-    }
-    QImage& image = buffer.Image();
-    if (image.isNull() || filters.empty()) return;
-    uchar* bits = image.bits();
-    const int bands = (image.height() + BAND_ROWS - 1) / BAND_ROWS;
-    // The bands apart from each other also share out over the processor's cores.
-    RowBands::Run(bands, RowBands::MinimumRows(image.width()) / BAND_ROWS + 1, [&](int first, int end) {
-        for (int top = first * BAND_ROWS; top < std::min(end * BAND_ROWS, image.height()); top += BAND_ROWS) {
-            QImage band(bits + top * image.bytesPerLine(), image.width(), std::min(BAND_ROWS, image.height() - top),
-                        image.bytesPerLine(), image.format());
+    const int width = composite.width();
+    const int height = composite.height();
+    // Bits taken once: each thread asking would touch the images' shared state.
+    uchar* const compositeBits = composite.bits();
+    uchar* const subjectBits = subject.bits();
+    const qsizetype compositeStride = composite.bytesPerLine();
+    const qsizetype subjectStride = subject.bytesPerLine();
+    const auto row = [](uchar* bits, qsizetype stride, int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); };
+    const int bands = (height + BAND_ROWS - 1) / BAND_ROWS;
+    RowBands::Run(bands, RowBands::MinimumRows(width) / BAND_ROWS + 1, [&](int first, int end) {
+        for (int top = first * BAND_ROWS; top < std::min(end * BAND_ROWS, height); top += BAND_ROWS) {
+            const int bottom = std::min(top + BAND_ROWS, height);
+            for (int y = top; y < bottom; ++y)
+                BlendRow(row(subjectBits, subjectStride, y), row(compositeBits, compositeStride, y), width);
+            QImage band = Rows(composite, top, bottom - top);
             for (const Filter* filter : filters) filter->Apply(band);
+            if (grainAlpha > 0) ScreenBlend(band, Rows(grain, top, bottom - top), {}, grainAlpha);
+            for (int y = top; y < bottom; ++y) {
+                uint32_t* const flattened = row(compositeBits, compositeStride, y);
+                uint32_t* const final = row(subjectBits, subjectStride, y);
+                std::memcpy(final, flattened, size_t(width) * 4);
+                BlendRow(flattened, final, width);
+            }
         }
     });
 }
@@ -346,11 +359,6 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
         }
         settings.subjectBlur = m;
     }
-    Bitmap* subjectBitmap = AddBitmap(container, p.subject);
-
-    // The opaque background drawn first on a clear buffer would give its own pixels.
-    p.composite = TakenOver(p.background);
-    DrawWhole(*p.composite, container, {});
 
     const double k = CameraShake(settings.TripodValue(), settings.FocalLengthValue(), settings.ShutterSpeedValue());
     settings.cameraShake = k;
@@ -366,18 +374,14 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
         steps.push_back(&blurFilter);
     }
     if (!iso.IsIdentity() || !lift.IsIdentity()) steps.push_back(&look);
-    ApplyInBands(*p.composite, steps);
-    container.RemoveChild(subjectBitmap);
+    const double grainAlpha = GrainAlpha(isoIndex);
 
-    // The grain screened over the composite, on its pixels.
-    p.flattening = TakenOver(p.composite);
-    if (const double grainAlpha = GrainAlpha(isoIndex); grainAlpha > 0)
-        ScreenBlend(p.flattening->Image(), StretchGrain(size), {}, grainAlpha);
+    // The composite, then the flattening, on the background's pixels; the final on the subject's.
+    p.flattening = TakenOver(p.background);
+    p.final = TakenOver(p.subject);
+    FinishInBands(p.flattening->Image(), p.final->Image(), steps, grainAlpha > 0 ? StretchGrain(size) : QImage(),
+                  grainAlpha);
     p.flatteningBitmap = AddBitmap(container, p.flattening);
-
-    // The flattening drawn over itself, on a clear buffer: it is copied, and drawn again.
-    p.final = CopiedOnto(p.subject, *p.flattening);
-    DrawWhole(*p.final, container, {});
     p.finalBitmap = AddBitmap(container, p.final);
 }
 
@@ -387,7 +391,7 @@ void PhotoProcessor::DeletePhoto() {
         if (p.container->GetChildIndex(shown) >= 0) p.container->RemoveChild(shown);
     // Whoever else still holds a buffer holds an empty one from now on. The pixels stay a while
     // for the next photo, unless something else shares them.
-    for (auto* buffer : {&p.background, &p.subject, &p.composite, &p.flattening, &p.final}) {
+    for (auto* buffer : {&p.background, &p.subject, &p.flattening, &p.final}) {
         if (!*buffer) continue;
         QImage& image = (*buffer)->Image();
         if (!image.isNull() && image.isDetached()) spareImages.push_back(std::move(image));

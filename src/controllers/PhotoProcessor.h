@@ -72,7 +72,7 @@ private:
     struct Photo {
         DisplayObject* container = nullptr;
         QTransform capture;
-        std::shared_ptr<BitmapData> background, subject, composite, flattening, final;
+        std::shared_ptr<BitmapData> background, subject, flattening, final;
         Bitmap* flatteningBitmap = nullptr;
         Bitmap* finalBitmap = nullptr;
     };

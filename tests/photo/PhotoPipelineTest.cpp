@@ -2,9 +2,12 @@
 #include "controllers/PhotoProcessor.h"
 #include "controllers/PhotoScreens.h"
 #include "models/CameraSettings.h"
+#include "models/ExposureCalculator.h"
 #include "models/LoadableSettings.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/BlurFilter.h"
+#include "platform/ChannelCurveFilter.h"
 #include "platform/Clip.h"
 #include "platform/Swatch.h"
 #include "support/PixelFixtures.h"
@@ -171,4 +174,71 @@ TEST(PhotoPipeline, GrainScreenedOverThePhotoIsTheGrainDrawnAsAScreenedLayer) {
         EXPECT_EQ(photoOf(grained), expected.Image());
     }
     EXPECT_NE(expected.Image(), photoOf(plain));
+}
+
+// The steps after the drawing run together over bands of rows, on several threads for a photo
+// this large: they must give the bytes of each step done over the whole image in turn (the
+// subject blended over the background, the shake and the look, the grain as a screened layer,
+// the flattened photo drawn over a copy of itself), for the flattened photo and the final one.
+TEST(PhotoPipeline, StepsDoneInBandsGiveTheBytesOfEachStepOverTheWholeImage) {
+    Pipeline p;
+    // Hand-held at 1/8 s: subject blur and shake; ISO 3200: the look and the grain.
+    p.settings.Load(LoadableSettings(1, 0.5, 1, CameraSettings::MANUAL, 8, 8, 3200, false));
+    SwatchScreens& s = p.screens;
+    s.window->SetWidth(640);
+    s.window->SetHeight(480);
+    s.background->AddChild(std::make_unique<Bitmap>(std::make_shared<BitmapData>(0, 0)))
+        ->GetBitmapData()->Image() = RandomImage(800, 600, 3, 1000000);
+    auto* subject = s.subject->AddChild(std::make_unique<Bitmap>(std::make_shared<BitmapData>(0, 0)));
+    subject->GetBitmapData()->Image() = RandomImage(300, 400, 4);
+    subject->SetPosition(150, 90);
+    s.grainTexture = std::make_shared<BitmapData>(0, 0);
+    s.grainTexture->Image() = RandomImage(37, 29, 5);
+
+    const QSize size(640, 480);
+    const QTransform capture = QTransform::fromTranslate(-50, -30);
+    BitmapData background(size.width(), size.height(), false, 0xFF000000);
+    s.subject->SetVisible(false);
+    background.Draw(s.screen, capture, true);
+    s.subject->SetVisible(true);
+    auto subjectPixels = std::make_shared<BitmapData>(size.width(), size.height(), true, 0);
+    s.background->SetVisible(false);
+    subjectPixels->Draw(s.screen, capture, true);
+    s.background->SetVisible(true);
+    const double unit = 640 * PhotoProcessor::BLUR_UNIT;
+    const double blur = PhotoProcessor::SubjectBlur(p.settings.ShutterSpeedIndex(), 1);
+    ASSERT_GT(blur, 0);
+    const double zoom = 1 - p.settings.DistancePercent() + p.settings.FocalLengthPercent();
+    subjectPixels->ApplyFilter(BlurFilter(PhotoProcessor::SubjectBlurPixels(blur, zoom, unit), 0));
+
+    BitmapData flattened(0, 0);
+    flattened.Image() = background.Image();
+    flattened.Draw(Bitmap(subjectPixels), {}, true);
+    const double shake = PhotoProcessor::ShakeBlurPixels(
+        PhotoProcessor::CameraShake(false, p.settings.FocalLengthValue(), p.settings.ShutterSpeedValue()), unit);
+    ASSERT_GT(shake, 0);
+    flattened.ApplyFilter(BlurFilter(shake, 0));
+    flattened.ApplyFilter(ChannelCurveFilter(PhotoProcessor::IsoLook(p.settings.IsoIndex()),
+                                             p.processor.Brightness(p.settings.exposureCalculator->ExposureValue())));
+    DisplayObject grain;
+    grain.AddChild(std::make_unique<Bitmap>(s.grainTexture))->SetSmoothing(true);
+    grain.SetWidth(size.width());
+    grain.SetHeight(size.height());
+    grain.SetBlend(BlendMode::Screen);
+    grain.SetAlpha(PhotoProcessor::GrainAlpha(p.settings.IsoIndex()));
+    flattened.Draw(grain, grain.Matrix(), true);
+    auto flattening = std::make_shared<BitmapData>(0, 0);
+    flattening->Image() = flattened.Image();
+    BitmapData final(0, 0);
+    final.Image() = flattened.Image().copy();
+    final.Draw(Bitmap(flattening), {}, true);
+
+    p.processor.Expose();
+    p.run.Advance(PhotoProcessor::ExposureTime(p.settings.ShutterSpeedValue()) + PhotoProcessor::WAIT_TIME);
+    ASSERT_NE(p.processor.FinalPhoto(), nullptr);
+    ASSERT_EQ(s.container.NumChildren(), 2);
+    const auto* shownFlattening = dynamic_cast<const Bitmap*>(s.container.GetChildAt(0));
+    ASSERT_NE(shownFlattening, nullptr);
+    EXPECT_EQ(shownFlattening->GetBitmapData()->Image(), flattened.Image());
+    EXPECT_EQ(p.processor.FinalPhoto()->Image(), final.Image());
 }
