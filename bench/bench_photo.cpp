@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "BenchApp.h"
+#include "DrawnFrames.h"
 #include "FrameCopyRatio.h"
 #include "Spread.h"
 
@@ -93,16 +94,17 @@ BENCHMARK(BM_PressToPhotoView)
 
 // The first photo of a session, heavy, in a process of its own: nothing the process makes once
 // is made yet. The app starts as main() starts it, and the press comes a few seconds later, as
-// a user's first does. The child prints its milliseconds.
+// a user's first does, on a camera screen drawn frame by frame. The child prints its milliseconds.
 int FirstPhotoChild() {
     BenchApp app(1920, 1080);
     Harness& harness = app.H();
     QThread::sleep(FIRST_PRESS_SECONDS);
     GoToViewfinder(harness);
     app.Root().cameraSettings->Load(Settings(1));
-    harness.Advance(1);
+    // The camera screen drawn as the window draws it while the scene wobbles, for the second
+    // before the press: one frame alone would leave the live view without the pictures it keeps.
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    harness.GetStage().RenderTo(frame);
+    DrawFor(harness, frame, 1);
     std::printf("%.6f\n", PressToFirstFrame(harness, frame) * 1e3);
     return 0;
 }
