@@ -60,19 +60,22 @@ void Bitmap::DrawContent(QPainter& painter) const {
     const QRect needed = ShownPart(painter, bounds, QPoint(int(whole.x()), int(whole.y())));
     if (needed.isEmpty()) return;
     if (!AdoptKeptCopy(rest, sourceKey, needed)) {
+        const auto drawDirectly = [&] {
+            // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
+            painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
+            DrawResampled(painter, image);
+            painter.setTransform(device);
+        };
+        // A copy made for a photo would cover the photo, not what the stage shows: no frame
+        // could use it.
+        if (DrawnOnce(painter)) return drawDirectly();
         const bool again = lastTransform == rest && lastSourceKey == sourceKey;
         lastTransform = rest;
         lastSourceKey = sourceKey;
         const QRect area = WithRoomToMove(needed, bounds);
         // The old copy goes before a new one is made.
         LetGoOfCopy();
-        if (!again || double(area.width()) * area.height() > MAX_KEPT_PIXELS) {
-            // Drawn at the same rounded place as the kept copy will be, so nothing jumps.
-            painter.setTransform(rest * QTransform::fromTranslate(whole.x(), whole.y()));
-            DrawResampled(painter, image);
-            painter.setTransform(device);
-            return;
-        }
+        if (!again || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return drawDirectly();
         bool cleared = false;
         resampled.image = NewPixelImage(area.width(), area.height(), &cleared);
         if (!cleared) resampled.image.fill(Qt::transparent);

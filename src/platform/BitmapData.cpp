@@ -1,6 +1,7 @@
 #include "platform/BitmapData.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/DrawLimit.h"
 #include "platform/Filter.h"
 #include "platform/Renderer.h"
 
@@ -27,6 +28,7 @@ void BitmapData::Draw(const DisplayObject& source, const QTransform& matrix, boo
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    const DrawnOnceScope once(painter);
     Renderer::Draw(source, painter, placement * matrix, 1.0);
 }
 

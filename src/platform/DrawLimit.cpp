@@ -19,6 +19,7 @@ struct StageView {
     QRect stage;
 };
 thread_local StageView stageView;
+thread_local const QPainter* drawnOnce = nullptr;
 
 const QImage* Target(const QPainter& painter) { return dynamic_cast<const QImage*>(painter.device()); }
 }  // namespace
@@ -87,3 +88,9 @@ StageViewScope::StageViewScope(const QPainter& painter, const QRect& stage)
 }
 
 StageViewScope::~StageViewScope() { stageView = {outerPainter, outerStage}; }
+
+DrawnOnceScope::DrawnOnceScope(const QPainter& painter) : outerPainter(drawnOnce) { drawnOnce = &painter; }
+
+DrawnOnceScope::~DrawnOnceScope() { drawnOnce = outerPainter; }
+
+bool DrawnOnce(const QPainter& painter) { return drawnOnce == &painter; }

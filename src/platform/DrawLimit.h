@@ -61,3 +61,17 @@ private:
     const QPainter* outerPainter;
     QRect outerStage;
 };
+
+// Tells the pictures drawn through `painter` that it draws once, into a buffer that no frame
+// shows (a photo), until it ends: they keep nothing new for it, only use what they keep already.
+class DrawnOnceScope {
+public:
+    explicit DrawnOnceScope(const QPainter& painter);
+    ~DrawnOnceScope();
+    DrawnOnceScope(const DrawnOnceScope&) = delete;
+    DrawnOnceScope& operator=(const DrawnOnceScope&) = delete;
+
+private:
+    const QPainter* outerPainter;
+};
+bool DrawnOnce(const QPainter& painter);

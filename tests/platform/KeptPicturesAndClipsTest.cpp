@@ -1,5 +1,6 @@
 #include "platform/Art.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Fonts.h"
 #include "platform/Renderer.h"
@@ -348,6 +349,26 @@ TEST(ClipRect, LargeArtAndPicturesKeptOnlyWhereTheyShowLookTheSameAsWhole) {
         EXPECT_LE(WorstDifference(shown, Masked(all, Render(whole.root, size), clip)), 1) << at.x() << "," << at.y();
         whole.group->SetVisible(true);
     }
+}
+
+// A drawing into a buffer (a photo) is made once: a scaled picture drawn there twice keeps no
+// resampled copy of its own, and uses the one the frames keep, with the pixels drawn without it.
+TEST(ResampledCopy, ADrawingIntoABufferKeepsNoCopyButUsesTheOneTheFramesKeep) {
+    DisplayObject root;
+    Bitmap* picture = AddBitmap(root, RandomImage(40, 30, 11, 1000000));
+    picture->SetScale(1.37);
+    picture->SetPosition(3, 2);
+    const auto drawn = [&] {
+        BitmapData buffer(64, 48, false, 0xFF000000);
+        buffer.Draw(root, root.Matrix(), true);
+        return buffer.Image();
+    };
+    const QImage first = drawn();
+    EXPECT_EQ(drawn(), first);
+    EXPECT_FALSE(picture->HoldsKeptPixels());
+    for (int frame = 0; frame < 2; ++frame) Render(root);
+    ASSERT_TRUE(picture->HoldsKeptPixels());
+    EXPECT_LE(WorstDifference(drawn(), first), 1);
 }
 
 }  // namespace
