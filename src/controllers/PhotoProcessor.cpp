@@ -69,13 +69,13 @@ QImage Rows(const QImage& image, int top, int count) {
 }
 
 // What follows the drawing of a photo, in one pass over bands of rows, so that each band is
-// still in the cache for the next step: the subject blended over the background into the
-// composite, the filters, the grain screened on, and the result copied over the subject and
-// blended onto that copy, as drawing the flattened photo over a copy of itself does. Every step
-// works on each row apart (the blur is along x only), so each pixel comes out as from
-// whole-image steps in this order. `subject` comes out holding the final image.
-void FinishInBands(QImage& composite, QImage& subject, const std::vector<const Filter*>& filters,
-                   const QImage& grain, double grainAlpha) {
+// still in the cache for the next step: the subject's blur, the subject blended over the
+// background into the composite, the filters, the grain screened on, and the result copied over
+// the subject and blended onto that copy, as drawing the flattened photo over a copy of itself
+// does. Every step works on each row apart (the blurs are along x only), so each pixel comes out
+// as from whole-image steps in this order. `subject` comes out holding the final image.
+void FinishInBands(QImage& composite, QImage& subject, const Filter* subjectBlur,
+                   const std::vector<const Filter*>& filters, const QImage& grain, double grainAlpha) {
     constexpr int BAND_ROWS = 16;
     const int width = composite.width();
     const int height = composite.height();
@@ -89,6 +89,10 @@ void FinishInBands(QImage& composite, QImage& subject, const std::vector<const F
     RowBands::Run(bands, RowBands::MinimumRows(width) / BAND_ROWS + 1, [&](int first, int end) {
         for (int top = first * BAND_ROWS; top < std::min(end * BAND_ROWS, height); top += BAND_ROWS) {
             const int bottom = std::min(top + BAND_ROWS, height);
+            if (subjectBlur) {
+                QImage subjectBand = Rows(subject, top, bottom - top);
+                subjectBlur->Apply(subjectBand);
+            }
             for (int y = top; y < bottom; ++y)
                 BlendRow(row(subjectBits, subjectStride, y), row(compositeBits, compositeStride, y), width);
             QImage band = Rows(composite, top, bottom - top);
@@ -349,38 +353,31 @@ void PhotoProcessor::MakePhoto(DisplayObject& container, const PhotoScreens::Cam
     {
         const HiddenLayers hidden({layers.darkness, layers.background});
         DrawWhole(*p.subject, screen, p.capture);
-        const double unit = window.Width() * sx * BLUR_UNIT;
-        const double zoom = 1 - settings.DistancePercent() + settings.FocalLengthPercent();
-        const double m = SubjectBlur(settings.ShutterSpeedIndex(), subjectSpeed);
-        if (m > 0) {
-            blurFilter.SetBlurX(SubjectBlurPixels(m, zoom, unit));
-            blurFilter.SetBlurY(0);
-            p.subject->ApplyFilter(blurFilter);
-        }
-        settings.subjectBlur = m;
     }
+    const double unit = window.Width() * sx * BLUR_UNIT;
+    const double zoom = 1 - settings.DistancePercent() + settings.FocalLengthPercent();
+    const double m = SubjectBlur(settings.ShutterSpeedIndex(), subjectSpeed);
+    settings.subjectBlur = m;
+    const BlurFilter subjectBlur(SubjectBlurPixels(m, zoom, unit), 0);
 
     const double k = CameraShake(settings.TripodValue(), settings.FocalLengthValue(), settings.ShutterSpeedValue());
     settings.cameraShake = k;
-    const double shake = ShakeBlurPixels(k, window.Width() * sx * BLUR_UNIT);
+    const double shake = ShakeBlurPixels(k, unit);
+    const BlurFilter shakeBlur(shake, 0);
     const int isoIndex = settings.IsoIndex();
     const ColorMatrix iso = IsoLook(isoIndex);
     const ColorTransform lift = Brightness(settings.exposureCalculator->ExposureValue());
     const ChannelCurveFilter look(iso, lift);
     std::vector<const Filter*> steps;
-    if (shake > 0) {
-        blurFilter.SetBlurX(shake);
-        blurFilter.SetBlurY(0);
-        steps.push_back(&blurFilter);
-    }
+    if (shake > 0) steps.push_back(&shakeBlur);
     if (!iso.IsIdentity() || !lift.IsIdentity()) steps.push_back(&look);
     const double grainAlpha = GrainAlpha(isoIndex);
 
     // The composite, then the flattening, on the background's pixels; the final on the subject's.
     p.flattening = TakenOver(p.background);
     p.final = TakenOver(p.subject);
-    FinishInBands(p.flattening->Image(), p.final->Image(), steps, grainAlpha > 0 ? StretchGrain(size) : QImage(),
-                  grainAlpha);
+    FinishInBands(p.flattening->Image(), p.final->Image(), m > 0 ? &subjectBlur : nullptr, steps,
+                  grainAlpha > 0 ? StretchGrain(size) : QImage(), grainAlpha);
     p.flatteningBitmap = AddBitmap(container, p.flattening);
     p.finalBitmap = AddBitmap(container, p.final);
 }

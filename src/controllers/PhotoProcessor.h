@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controllers/PhotoScreens.h"
-#include "platform/BlurFilter.h"
 #include "platform/ColorMatrix.h"
 #include "platform/ColorTransform.h"
 #include "platform/EventDispatcher.h"
@@ -101,7 +100,6 @@ private:
     Sound shutterPart1{":/sounds/ShutterPart1.wav"};
     Sound shutterPart2{":/sounds/ShutterPart2.wav"};
     Sound silentSound{":/sounds/SilentSound.wav"};
-    BlurFilter blurFilter{0, 0};
     ColorTransform brightness;
     std::optional<Photo> photo;
     // The pixels of the last photo, for the next one while it is likely to come.
