@@ -20,7 +20,7 @@ add_library(lumavo_platform STATIC
   src/platform/BitmapData.cpp src/platform/BlitImage.cpp src/platform/BlitTurnedImage.cpp
   src/platform/BlurFilter.cpp src/platform/BoxBlur.cpp src/platform/Browser.cpp
   src/platform/BrowserRecorder.cpp src/platform/ChannelCurveFilter.cpp src/platform/Clip.cpp
-  src/platform/Clock.cpp src/platform/ColorMatrix.cpp src/platform/ColorMatrixFilter.cpp src/platform/CopyInBands.cpp
+  src/platform/Clock.cpp src/platform/ColorMatrix.cpp src/platform/ColorMatrixFilter.cpp
   src/platform/ColorTransform.cpp src/platform/ColorTransformFilter.cpp
   src/platform/DisplayObject.cpp src/platform/DrawLimit.cpp src/platform/EventDispatcher.cpp
   src/platform/Fonts.cpp src/platform/ImageFiles.cpp src/platform/ImageSpans.cpp src/platform/LocalStore.cpp
