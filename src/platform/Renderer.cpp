@@ -86,10 +86,15 @@ QRect KeptArea(const DisplayObject& object, const QTransform& shape) {
     return shape.mapRect(object.GetBounds(&object)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-// The whole pixels a kept picture is moved by; the rest of the transform is its shape. A whole
-// pixel that comes out a hair below itself stays that pixel.
-QPoint WholeMove(const QTransform& toDevice) {
-    return {int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6))};
+// A kept picture's place: the whole pixels it is moved by, and the rest of the transform, its
+// shape. A whole pixel that comes out a hair below itself stays that pixel.
+struct KeptPlace {
+    QPoint move;
+    QTransform shape;
+};
+KeptPlace PlaceKept(const QTransform& toDevice) {
+    const QPoint move(int(std::floor(toDevice.dx() + 1e-6)), int(std::floor(toDevice.dy() + 1e-6)));
+    return {move, toDevice * QTransform::fromTranslate(-move.x(), -move.y())};
 }
 
 // A scale or opacity of 1, give or take the rounding of an eased value that ends there.
@@ -102,6 +107,16 @@ bool SameShape(const QTransform& a, const QTransform& b) {
     return std::abs(a.m11() - b.m11()) < CLOSE && std::abs(a.m12() - b.m12()) < CLOSE &&
            std::abs(a.m21() - b.m21()) < CLOSE && std::abs(a.m22() - b.m22()) < CLOSE &&
            std::abs(a.dx() - b.dx()) < CLOSE && std::abs(a.dy() - b.dy()) < CLOSE && a.type() == b.type();
+}
+
+// Whether the picture is of the object as it stands, drawn through `shape`.
+bool Holds(const KeptPicture& c, std::uint64_t version, const QTransform& shape) {
+    return !c.image.isNull() && c.version == version && SameShape(c.shape, shape);
+}
+
+// Whether the last frame showed the object as it stands: it holds still.
+bool Settled(const KeptPicture& c, std::uint64_t version, const QTransform& shape) {
+    return c.seen && c.seenVersion == version && SameShape(c.seenShape, shape);
 }
 // What a picture of the object's own content made for `toDevice` holds: the part of it the
 // view shows, with room to move, as art keeps it when unturned, or all of it.
@@ -229,13 +244,11 @@ void Renderer::CollectPreparations(const DisplayObject& object, const QTransform
 // screen, or once it holds still.
 void Renderer::CollectKept(const DisplayObject& object, const QTransform& toDevice, Collected& collected) {
     if (!object.children.empty() || !dynamic_cast<const TextField*>(&object)) return;
-    const QPoint move = WholeMove(toDevice);
-    const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
+    const QTransform shape = PlaceKept(toDevice).shape;
     if (!object.kept) object.kept = std::make_unique<KeptPicture>();
     KeptPicture& c = *object.kept;
-    if (!c.image.isNull() && c.version == object.drawVersion && SameShape(c.shape, shape)) return;
-    const bool settled = c.seen && c.seenVersion == object.drawVersion && SameShape(c.seenShape, shape);
-    if (c.seen && !settled) return;
+    if (Holds(c, object.drawVersion, shape)) return;
+    if (c.seen && !Settled(c, object.drawVersion, shape)) return;
     const QRect area = KeptArea(object, shape);
     if (area.isEmpty() || double(area.width()) * area.height() > MAX_KEPT_PIXELS) return;
     collected.bytes += qsizetype(area.width()) * area.height() * 4;
@@ -325,12 +338,11 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         !dynamic_cast<QImage*>(painter.device()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const QPoint move = WholeMove(toDevice);
-    const QTransform shape = toDevice * QTransform::fromTranslate(-move.x(), -move.y());
+    const auto [move, shape] = PlaceKept(toDevice);
     if (!object.kept) object.kept = std::make_unique<KeptPicture>();
     KeptPicture& c = *object.kept;
     Stage* stage = object.GetStage();
-    if (c.image.isNull() || c.version != object.drawVersion || !SameShape(c.shape, shape)) {
+    if (!Holds(c, object.drawVersion, shape)) {
         c.image = QImage();
         c.spans.reset();
         // An earlier part of this frame drew it as it is, so the rest of the frame does: seen
@@ -341,7 +353,7 @@ bool Renderer::DrawKept(const DisplayObject& object, QPainter& painter, const QT
         // Faded, it is kept from its first drawing on: the painter draws faded text and images
         // its slow way, span by span through its thread pool, and the picture goes on faded
         // for the cost of a copy.
-        const bool settled = c.seen && c.seenVersion == object.drawVersion && SameShape(c.seenShape, shape);
+        const bool settled = Settled(c, object.drawVersion, shape);
         const bool arrivingFaded = !c.seen && accumulated != 1;
         c.seen = true;
         c.seenVersion = object.drawVersion;
@@ -391,15 +403,14 @@ bool Renderer::DrawWhole(const DisplayObject& object, QPainter& painter, const Q
     if (!object.ContentBounds().isNull() || !dynamic_cast<QImage*>(painter.device())) return false;
     // Where it is drawn at scale 1: the object's own scale is the first step of its transform.
     const QTransform rest = QTransform::fromScale(1 / object.scaleX, 1 / object.scaleY) * toDevice;
-    const QPoint move = WholeMove(rest);
-    const QTransform shape = rest * QTransform::fromTranslate(-move.x(), -move.y());
+    const auto [move, shape] = PlaceKept(rest);
     // Its own version counts its own moves and fades, which leave the picture as it is.
     std::uint64_t inside = object.children.size();
     for (const auto& child : object.children)
         inside = inside * 1000003u ^ (reinterpret_cast<std::uintptr_t>(child.get()) + child->drawVersion);
     if (!object.kept) object.kept = std::make_unique<KeptPicture>();
     KeptPicture& c = *object.kept;
-    if (c.image.isNull() || c.version != inside || !SameShape(c.shape, shape)) {
+    if (!Holds(c, inside, shape)) {
         c.image = QImage();
         c.spans.reset();
         if (!MakeKept(object, painter.renderHints(), shape, c)) return false;
